@@ -1,0 +1,107 @@
+#include "useful.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <utility>
+
+std::vector<std::string> split_string(std::string delimiter, std::string text)
+{
+   std::vector<std::string> pieces;
+   if (delimiter.empty()) return pieces;
+
+   size_t p = 0, s = 0;
+   while (p < text.size())
+   {
+      if (text.compare(p, delimiter.size(), delimiter) == 0)
+      {
+         pieces.push_back(text.substr(s, p - s));
+         p += delimiter.size();
+         s = p;
+      }
+      else
+         p++;
+   }
+   pieces.push_back(text.substr(s));
+   return pieces;
+}
+
+template <class T>
+static std::string to_text(const T &value)
+{
+   std::ostringstream out;
+   out << value;
+   return out.str();
+}
+
+std::string tostring(float value) { return to_text(value); }
+std::string tostring(int value) { return to_text(value); }
+std::string tostring(const char *value) { return to_text(value); }
+std::string tostring(const std::string &value) { return value; }
+
+int random_int(int min, int max)
+{
+   // Reversed bounds would divide by zero or a negative; treat them as the
+   // same range the other way round.
+   if (max < min) std::swap(min, max);
+   return min + std::rand() % (max - min + 1);
+}
+
+float random_float(float min, float max)
+{
+   return min + (std::rand() / 32767.0f) * (max - min);
+}
+
+bool random_bool() { return std::rand() % 2 == 1; }
+
+int random_sign() { return random_bool() ? 1 : -1; }
+
+ALLEGRO_COLOR random_color()
+{
+   int r = random_int(0, 255);
+   int g = random_int(0, 255);
+   int b = random_int(0, 255);
+   return al_map_rgb(r, g, b);
+}
+
+ALLEGRO_VERTEX build_vertex(float x, float y, float z, ALLEGRO_COLOR color, float u, float v)
+{
+   ALLEGRO_VERTEX vertex;
+   vertex.x = x;
+   vertex.y = y;
+   vertex.z = z;
+   vertex.color = color;
+   vertex.u = u;
+   vertex.v = v;
+   return vertex;
+}
+
+void draw_3d_line(vec3d from, vec3d to, ALLEGRO_COLOR color)
+{
+   ALLEGRO_VERTEX v[2] = {
+      build_vertex(from.x, from.y, from.z, color, 0, 0),
+      build_vertex(to.x, to.y, to.z, color, 0, 0),
+   };
+   al_draw_prim(v, NULL, NULL, 0, 2, ALLEGRO_PRIM_LINE_LIST);
+}
+
+void draw_3d_cross(float x, float y, float z, ALLEGRO_COLOR color, float size)
+{
+   float h = size / 2;
+   ALLEGRO_VERTEX v[6] = {
+      build_vertex(x - h, y, z, color, 0, 0), build_vertex(x + h, y, z, color, 0, 0),
+      build_vertex(x, y - h, z, color, 0, 0), build_vertex(x, y + h, z, color, 0, 0),
+      build_vertex(x, y, z - h, color, 0, 0), build_vertex(x, y, z + h, color, 0, 0),
+   };
+   al_draw_prim(v, NULL, NULL, 0, 6, ALLEGRO_PRIM_LINE_LIST);
+}
+
+void set_blender(int mode)
+{
+   switch (mode)
+   {
+   case 2: al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ONE); break;
+   case 3: al_set_blender(ALLEGRO_ADD, ALLEGRO_DEST_COLOR, ALLEGRO_ZERO); break;
+   case 5: al_set_blender(ALLEGRO_ADD, ALLEGRO_INVERSE_DEST_COLOR, ALLEGRO_ONE); break;
+   default: al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_INVERSE_ALPHA); break;
+   }
+}

@@ -1,0 +1,1 @@
+// Removed once the game's own sources exist.
