@@ -38,20 +38,27 @@ std::string tostring(int value) { return to_text(value); }
 std::string tostring(const char *value) { return to_text(value); }
 std::string tostring(const std::string &value) { return value; }
 
+// The draws are defined on values 0 to 32767 whatever the C library's
+// RAND_MAX, so random_float stays within its bounds.
+static int draw()
+{
+   return std::rand() & 0x7fff;
+}
+
 int random_int(int min, int max)
 {
    // Reversed bounds would divide by zero or a negative; treat them as the
    // same range the other way round.
    if (max < min) std::swap(min, max);
-   return min + std::rand() % (max - min + 1);
+   return min + draw() % (max - min + 1);
 }
 
 float random_float(float min, float max)
 {
-   return min + (std::rand() / 32767.0f) * (max - min);
+   return min + (draw() / 32767.0f) * (max - min);
 }
 
-bool random_bool() { return std::rand() % 2 == 1; }
+bool random_bool() { return draw() % 2 == 1; }
 
 int random_sign() { return random_bool() ? 1 : -1; }
 
