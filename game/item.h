@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "entity2.h"
+
+// Something lying in a room, picked up on contact.
+class Item : public Entity2
+{
+public:
+   typedef int item_t;
+
+   static const item_t HEART = 1;
+   static const item_t PAPER_CLIP = 2;
+   static const item_t BOTTLE_CAP = 3;
+   static const item_t DOLL_HEAD = 5;
+
+   std::string message; // shown when the player first touches it
+   item_t kind;
+
+   Item(Map *map, item_t kind, vec3d position);
+
+   void update() override;
+   void while_inside() override;
+   void on_enter() override;
+};
