@@ -1,1 +1,170 @@
-// Shared helpers for the tests.
+#include "test_support.h"
+
+#include <allegro5/allegro_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "display.h"
+#include "framework.h"
+
+bool start_framework()
+{
+   return initialize_allegro_framework("");
+}
+
+Display *test_display()
+{
+   static Display *display = nullptr;
+   if (!display && start_framework()) display = create_display(1280, 720);
+   if (!display || !display->al_display) return nullptr;
+   return display;
+}
+
+static ALLEGRO_EVENT_SOURCE *test_source()
+{
+   static ALLEGRO_EVENT_SOURCE source;
+   static bool ready = false;
+   if (!ready)
+   {
+      al_init_user_event_source(&source);
+      ready = true;
+   }
+   return &source;
+}
+
+ALLEGRO_EVENT make_event(ALLEGRO_EVENT_TYPE type, ALLEGRO_EVENT_SOURCE *source, double timestamp)
+{
+   ALLEGRO_EVENT event = {};
+   event.any.type = type;
+   event.any.source = source;
+   event.any.timestamp = timestamp < 0 ? al_get_time() : timestamp;
+   return event;
+}
+
+ALLEGRO_EVENT make_timer_event(ALLEGRO_TIMER *timer, double timestamp)
+{
+   ALLEGRO_EVENT event = make_event(ALLEGRO_EVENT_TIMER,
+                                    timer ? al_get_timer_event_source(timer) : nullptr, timestamp);
+   event.timer.count = timer ? al_get_timer_count(timer) : 0;
+   return event;
+}
+
+ALLEGRO_EVENT make_key_event(ALLEGRO_EVENT_TYPE type, int keycode, double timestamp)
+{
+   ALLEGRO_EVENT event = make_event(
+      type, al_is_keyboard_installed() ? al_get_keyboard_event_source() : nullptr, timestamp);
+   event.keyboard.keycode = keycode;
+   Display *display = test_display();
+   event.keyboard.display = display ? display->al_display : nullptr;
+   return event;
+}
+
+ALLEGRO_EVENT make_mouse_axes_event(int x, int y, int dx, int dy, double timestamp)
+{
+   ALLEGRO_EVENT event = make_event(
+      ALLEGRO_EVENT_MOUSE_AXES, al_is_mouse_installed() ? al_get_mouse_event_source() : nullptr,
+      timestamp);
+   event.mouse.x = x;
+   event.mouse.y = y;
+   event.mouse.dx = dx;
+   event.mouse.dy = dy;
+   return event;
+}
+
+ALLEGRO_EVENT make_mouse_button_event(ALLEGRO_EVENT_TYPE type, unsigned button, int x, int y,
+                                      double timestamp)
+{
+   ALLEGRO_EVENT event = make_event(
+      type, al_is_mouse_installed() ? al_get_mouse_event_source() : nullptr, timestamp);
+   event.mouse.button = button;
+   event.mouse.x = x;
+   event.mouse.y = y;
+   return event;
+}
+
+ALLEGRO_EVENT make_joy_axis_event(int stick, int axis, float pos, double timestamp)
+{
+   ALLEGRO_EVENT event = make_event(
+      ALLEGRO_EVENT_JOYSTICK_AXIS,
+      al_is_joystick_installed() ? al_get_joystick_event_source() : nullptr, timestamp);
+   event.joystick.stick = stick;
+   event.joystick.axis = axis;
+   event.joystick.pos = pos;
+   return event;
+}
+
+ALLEGRO_EVENT make_joy_button_event(ALLEGRO_EVENT_TYPE type, int button, double timestamp)
+{
+   ALLEGRO_EVENT event = make_event(
+      type, al_is_joystick_installed() ? al_get_joystick_event_source() : nullptr, timestamp);
+   event.joystick.button = button;
+   return event;
+}
+
+ALLEGRO_EVENT make_display_event(ALLEGRO_EVENT_TYPE type, ALLEGRO_DISPLAY *display,
+                                 double timestamp)
+{
+   ALLEGRO_EVENT event = make_event(
+      type, display ? al_get_display_event_source(display) : nullptr, timestamp);
+   event.display.source = display;
+   return event;
+}
+
+void run_frame(double timestamp)
+{
+   process_event(make_timer_event(primary_timer, timestamp));
+}
+
+void run_frames(int count, double first_timestamp, double step)
+{
+   for (int i = 0; i < count; i++) run_frame(first_timestamp + i * step);
+}
+
+bool queue_event(ALLEGRO_EVENT event)
+{
+   if (!event_queue) return false;
+   ALLEGRO_EVENT_SOURCE *source = event.any.source;
+   if (!source)
+   {
+      source = test_source();
+      al_register_event_source(event_queue, source);
+   }
+   // Allegro stamps the event with the time of emitting.
+   return al_emit_user_event(source, &event, nullptr);
+}
+
+void drain_event_queue()
+{
+   if (event_queue) al_flush_event_queue(event_queue);
+}
+
+ALLEGRO_COLOR pixel_at(int x, int y)
+{
+   Display *display = test_display();
+   if (!display) return al_map_rgba_f(0, 0, 0, 0);
+   return al_get_pixel(al_get_backbuffer(display->al_display), x, y);
+}
+
+bool save_screenshot(const std::string &path)
+{
+   Display *display = test_display();
+   return display && al_save_bitmap(path.c_str(), al_get_backbuffer(display->al_display));
+}
+
+bool colors_near(ALLEGRO_COLOR a, ALLEGRO_COLOR b, float tolerance)
+{
+   return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance
+          && std::fabs(a.b - b.b) <= tolerance && std::fabs(a.a - b.a) <= tolerance;
+}
+
+std::string make_temp_folder()
+{
+   const char *base = std::getenv("TMPDIR");
+   std::string pattern = std::string(base && *base ? base : "/tmp") + "/quarnish_test_XXXXXX";
+   std::vector<char> name(pattern.begin(), pattern.end());
+   name.push_back('\0');
+   if (!mkdtemp(name.data())) return "";
+   return name.data();
+}
