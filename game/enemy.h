@@ -10,8 +10,8 @@ class Enemy : public Entity2
 {
 public:
    // state flags
-   static const uint64_t WALKING = 1;
-   static const uint64_t TURNING = 2;
+   static constexpr uint64_t WALKING = 1;
+   static constexpr uint64_t TURNING = 2;
 
    vec3d direction; // horizontal unit heading
    float speed; // distance per update while walking, radians per update while turning

@@ -16,14 +16,14 @@ class Entity2
 {
 public:
    // type codes
-   static const int LEVEL_GEOMETRY = 0;
-   static const int DOOR = 1;
-   static const int ITEM = 2;
-   static const int HERO_MODEL = 4;
-   static const int HERO_BACK_ITEM = 5;
-   static const int ENEMY = 6;
-   static const int INFO_POD = 7;
-   static const int PICKUP_TRINKET = 8;
+   static constexpr int LEVEL_GEOMETRY = 0;
+   static constexpr int DOOR = 1;
+   static constexpr int ITEM = 2;
+   static constexpr int HERO_MODEL = 4;
+   static constexpr int HERO_BACK_ITEM = 5;
+   static constexpr int ENEMY = 6;
+   static constexpr int INFO_POD = 7;
+   static constexpr int PICKUP_TRINKET = 8;
 
    Map *map; // not owned
    int type;

@@ -19,8 +19,8 @@ class Hero
 {
 public:
    // state flags
-   static const uint64_t ATTACK_REQUESTED = 1;
-   static const uint64_t HURT = 4;
+   static constexpr uint64_t ATTACK_REQUESTED = 1;
+   static constexpr uint64_t HURT = 4;
 
    std::vector<Item::item_t> inventory; // pick-up order, repeats included
    ModelBin models;

@@ -10,10 +10,10 @@ class Item : public Entity2
 public:
    typedef int item_t;
 
-   static const item_t HEART = 1;
-   static const item_t PAPER_CLIP = 2;
-   static const item_t BOTTLE_CAP = 3;
-   static const item_t DOLL_HEAD = 5;
+   static constexpr item_t HEART = 1;
+   static constexpr item_t PAPER_CLIP = 2;
+   static constexpr item_t BOTTLE_CAP = 3;
+   static constexpr item_t DOLL_HEAD = 5;
 
    std::string message; // shown when the player first touches it
    item_t kind;
