@@ -15,10 +15,10 @@ class Map;
 Map *create_map(std::string name, ALLEGRO_COLOR background_color, std::string model_filename,
                 std::string texture_filename, std::string locator_model_filename);
 
-// How every room begins: a new room, named and coloured, with its collision
-// mesh built from its model. A model that cannot be loaded leaves the room
-// with an empty mesh (and says so).
-Map *start_map(std::string name, ALLEGRO_COLOR background_color, std::string model_filename);
+// How every room begins: a new room, named, with its collision mesh built
+// from its model; the background stays the room default. A model that cannot
+// be loaded leaves the room with an empty mesh (and says so).
+Map *start_map(std::string name, std::string model_filename);
 
 // Appends the level geometry for the room's model and returns it; null, with
 // nothing appended, when the room has no model.
