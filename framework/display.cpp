@@ -23,6 +23,8 @@ void Display::on_close()
 
 Display *Display::find(ALLEGRO_DISPLAY *al_display)
 {
+   // Windows that never opened all share null; none of them is meant.
+   if (!al_display) return nullptr;
    for (Display *display : displays)
       if (display->al_display == al_display) return display;
    return nullptr;
