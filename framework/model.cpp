@@ -5,9 +5,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "palette.h"
 #include "useful.h"
-
-static ALLEGRO_COLOR white() { return al_map_rgba_f(1, 1, 1, 1); }
 
 // Faces are stored as read, so drawing and the queries check every index
 // against its pool before use.
@@ -103,13 +102,13 @@ void Model::Object::draw_normals()
       al_draw_indexed_prim(vertexes.data(), nullptr, nullptr, face.data(), (int)face.size(), ALLEGRO_PRIM_LINE_LOOP);
 
       vec3d centroid = get_face_centroid((int)f);
-      draw_3d_cross(centroid.x, centroid.y, centroid.z, al_map_rgba_f(30 / 255.0f, 144 / 255.0f, 1, 1), 0.5f);
+      draw_3d_cross(centroid.x, centroid.y, centroid.z, color::dodgerblue, 0.5f);
 
       // Faces without a normal get no normal line.
       if (f >= normal_index_lists.size() || normal_index_lists[f].empty()) continue;
       int normal = normal_index_lists[f][0];
       if (!in_pool(normal, normals.size())) continue;
-      draw_3d_line(centroid, centroid + normals[normal] * 2, al_map_rgba_f(1, 0, 0, 1));
+      draw_3d_line(centroid, centroid + normals[normal] * 2, color::red);
    }
 }
 
@@ -223,7 +222,7 @@ bool Model::load(std::string filename, ALLEGRO_COLOR color)
          vertex.z = p[2];
          vertex.u = 0;
          vertex.v = 0;
-         vertex.color = white();
+         vertex.color = color::white;
          vertexes.push_back(vertex);
       }
       else if (line.compare(0, 3, "vt ") == 0)
@@ -286,7 +285,7 @@ void Model::draw(TextureMap *textures, ColorMap *colors)
       if (textures && textures->has((int)i)) texture = textures->get((int)i);
       else if (this->textures.has((int)i)) texture = this->textures.get((int)i);
 
-      ALLEGRO_COLOR tint = white();
+      ALLEGRO_COLOR tint = color::white;
       if (colors && colors->has((int)i)) tint = colors->get((int)i);
 
       objects[i].draw(texture, tint);

@@ -1,5 +1,7 @@
 #include "model_bin.h"
 
+#include "palette.h"
+
 ModelBin::ModelBin(std::string folder) : Bin<Model *>(folder) {}
 
 ModelBin::~ModelBin() { clear(); }
@@ -7,7 +9,7 @@ ModelBin::~ModelBin() { clear(); }
 Model *ModelBin::load_data(std::string full_path)
 {
    Model *model = new Model();
-   if (model->load(full_path, al_map_rgba_f(1, 1, 1, 1))) return model;
+   if (model->load(full_path, color::white)) return model;
    delete model;
    return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "texture_map.h"
 
+#include "palette.h"
+
 TextureMap::TextureMap() {}
 
 TextureMap::~TextureMap() {}
@@ -50,7 +52,7 @@ ALLEGRO_COLOR ColorMap::get(int index)
 {
    for (auto &entry : entries)
       if (entry.first == index) return entry.second;
-   return al_map_rgba_f(1, 1, 1, 1);
+   return color::white;
 }
 
 bool ColorMap::has(int index)
