@@ -192,7 +192,14 @@ static Display *open_display(int w, int h, int display_flags)
 
 static void select_adapter(int adapter)
 {
-   if (adapter != -1) al_set_new_display_adapter(adapter);
+   if (adapter == -1) return;
+   // Allegro aborts when asked for a window on an adapter that is not there.
+   if (adapter < 0 || adapter >= al_get_num_video_adapters())
+   {
+      std::printf("[create_display] there is no adapter %d; keeping the one set before\n", adapter);
+      return;
+   }
+   al_set_new_display_adapter(adapter);
 }
 
 Display *create_display(int w, int h)
@@ -242,7 +249,7 @@ Display *create_display(int screen_mode)
    }
    default: break;
    }
-   al_set_new_display_adapter(0);
+   select_adapter(0);
    return open_display(w, h, flags);
 }
 
