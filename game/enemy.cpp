@@ -14,6 +14,13 @@ namespace
 const float TURN = 6.2831855f;
 const float FRAME = 1.0f / 60.0f;
 
+// Size first, then sign: separate statements fix the order of the draws.
+float random_component()
+{
+   float size = random_float(0, 10) + 0.1f;
+   return size * random_sign();
+}
+
 // A variant keeps the heading, the roam area and the timer.
 void make_variant(AntEnemy &ant, ALLEGRO_COLOR tint, float speed, float health, float attack_strength,
                   int exp_value)
@@ -36,8 +43,8 @@ Enemy::Enemy(Map *map, float x, float y, float z, Model *model)
    , exp_value(1)
 {
    // z is drawn before x; neither size can be zero, so never along an axis.
-   float dz = (random_float(0, 10) + 0.1f) * random_sign();
-   float dx = (random_float(0, 10) + 0.1f) * random_sign();
+   float dz = random_component();
+   float dx = random_component();
    direction = vec3d(dx, 0, dz).normalized();
 
    pose.position = vec3d(x, y, z);
