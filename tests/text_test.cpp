@@ -9,6 +9,7 @@
 
 #include "color.h"
 #include "display.h"
+#include "ink_box.h"
 #include "test_support.h"
 #include "text.h"
 
@@ -39,29 +40,8 @@ protected:
       if (font) al_destroy_font(font);
    }
 
-   // The box of pixels brighter than black; false when nothing was drawn.
-   bool lit_box(int &left, int &top, int &right, int &bottom)
-   {
-      ALLEGRO_BITMAP *bb = al_get_backbuffer(display->al_display);
-      ALLEGRO_LOCKED_REGION *region = al_lock_bitmap(bb, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
-      if (!region) return false;
-      left = top = 1 << 30;
-      right = bottom = -1;
-      for (int y = 0; y < al_get_bitmap_height(bb); y++)
-         for (int x = 0; x < al_get_bitmap_width(bb); x++)
-         {
-            ALLEGRO_COLOR c = al_get_pixel(bb, x, y);
-            if (c.r + c.g + c.b < 0.05f) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-         }
-      al_unlock_bitmap(bb);
-      return right >= 0;
-   }
-
    ALLEGRO_TRANSFORM identity;
+   const ALLEGRO_COLOR black = al_map_rgb(0, 0, 0);
 };
 } // namespace
 
@@ -267,25 +247,25 @@ TEST_F(TextDrawing, AlignedToTheBottomRightCorner)
    Text text("Quarnish");
    text.set_font(font).align(1, 1).position(1280, 720);
    text.draw();
-   int left, top, right, bottom;
-   ASSERT_TRUE(lit_box(left, top, right, bottom));
+   InkBox drawn = ink_box(black);
+   ASSERT_TRUE(drawn.found);
    // Every pixel lies inside the w by h box ending at (1280, 720), the ink
    // reaching close to its right edge.
-   EXPECT_GE(left, 1280 - (int)*text.w - 1);
-   EXPECT_GE(top, 720 - (int)*text.h - 1);
-   EXPECT_GE(right, 1280 - 8);
-   EXPECT_LE(right, 1279);
-   EXPECT_LE(bottom, 719);
+   EXPECT_GE(drawn.left, 1280 - (int)*text.w - 1);
+   EXPECT_GE(drawn.top, 720 - (int)*text.h - 1);
+   EXPECT_GE(drawn.right, 1280 - 8);
+   EXPECT_LE(drawn.right, 1279);
+   EXPECT_LE(drawn.bottom, 719);
 
    // The same picture as drawing the box's top-left corner there by hand.
    al_clear_to_color(al_map_rgb(0, 0, 0));
    al_draw_text(font, al_map_rgb_f(1, 1, 1), 1280 - *text.w, 720 - *text.h, ALLEGRO_ALIGN_LEFT, "Quarnish");
-   int l2, t2, r2, b2;
-   ASSERT_TRUE(lit_box(l2, t2, r2, b2));
-   EXPECT_EQ(left, l2);
-   EXPECT_EQ(top, t2);
-   EXPECT_EQ(right, r2);
-   EXPECT_EQ(bottom, b2);
+   InkBox by_hand = ink_box(black);
+   ASSERT_TRUE(by_hand.found);
+   EXPECT_EQ(drawn.left, by_hand.left);
+   EXPECT_EQ(drawn.top, by_hand.top);
+   EXPECT_EQ(drawn.right, by_hand.right);
+   EXPECT_EQ(drawn.bottom, by_hand.bottom);
 }
 
 TEST_F(TextDrawing, OpacityFadesEveryChannel)
@@ -346,8 +326,7 @@ TEST_F(TextDrawing, NoFontDrawsNothing)
    Text text("invisible");
    text.position(100, 100);
    text.draw();
-   int l, t, r, b;
-   EXPECT_FALSE(lit_box(l, t, r, b));
+   EXPECT_FALSE(ink_box(black).found);
 }
 
 TEST_F(TextDrawing, PlainObjectFillsWithOutline)
