@@ -9,6 +9,8 @@
 
 #include "pose2d.h"
 #include "pose3d.h"
+#include "display.h"
+#include "test_support.h"
 #include "vec3d_near.h"
 
 namespace {
@@ -266,6 +268,61 @@ TEST_F(PoseTarget, pose2d_start_transform_uses_the_same_chain)
    float x = 7, y = 3;
    pose.transform_to_parent(&x, &y);
    EXPECT_VEC3_NEAR(drawn, vec3d(x + 1, y + 2, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// What the debug drawing puts on screen.
+class PoseDrawing : public ::testing::Test
+{
+protected:
+   ALLEGRO_COLOR black = al_map_rgb(0, 0, 0);
+
+   void SetUp() override
+   {
+      Display *display = test_display();
+      ASSERT_NE(display, nullptr);
+      al_set_target_backbuffer(display->al_display);
+      ALLEGRO_TRANSFORM t;
+      al_identity_transform(&t);
+      al_use_transform(&t);
+      al_clear_to_color(black);
+   }
+};
+
+TEST_F(PoseDrawing, draw_box_outlines_the_placed_rectangle)
+{
+   ALLEGRO_COLOR green = al_map_rgb(0, 255, 0);
+   pose2d pose(200, 200, 100, 50);  // centred: (150, 175)-(250, 225)
+   pose.draw_box(green, true);
+   EXPECT_TRUE(colors_near(pixel_at(150, 200), green));
+   EXPECT_TRUE(colors_near(pixel_at(249, 200), green));
+   EXPECT_TRUE(colors_near(pixel_at(200, 175), green));
+   EXPECT_TRUE(colors_near(pixel_at(200, 224), green));
+   EXPECT_TRUE(colors_near(pixel_at(230, 200), black));  // outline only
+   // The origin ring about (200, 200).
+   EXPECT_TRUE(colors_near(pixel_at(205, 200), green));
+   EXPECT_TRUE(colors_near(pixel_at(200, 200), black));
+
+   al_clear_to_color(black);
+   pose.draw_box(green, false);
+   EXPECT_TRUE(colors_near(pixel_at(205, 200), black));
+   EXPECT_TRUE(colors_near(pixel_at(150, 200), green));
+}
+
+TEST_F(PoseDrawing, draw_origin_is_a_red_cross)
+{
+   ALLEGRO_COLOR red = al_map_rgb(255, 0, 0);
+   pose2d pose(400, 300, 10, 10);
+   pose.draw_origin();
+   EXPECT_TRUE(colors_near(pixel_at(410, 300), red));
+   EXPECT_TRUE(colors_near(pixel_at(391, 300), red));
+   EXPECT_TRUE(colors_near(pixel_at(400, 310), red));
+   EXPECT_TRUE(colors_near(pixel_at(400, 291), red));
+   EXPECT_TRUE(colors_near(pixel_at(414, 300), black));
+   EXPECT_TRUE(colors_near(pixel_at(405, 305), black));
 }
 
 }  // namespace
