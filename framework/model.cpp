@@ -156,8 +156,8 @@ vec3d Model::Object::get_face_centroid(int face)
    std::vector<int> &corners = face_index_lists[face];
    std::vector<ALLEGRO_VERTEX> &vertexes = parent->vertexes;
    if (corners.size() < 3) return vec3d();
-   std::vector<int> first_three(corners.begin(), corners.begin() + 3);
-   if (!all_in_pool(first_three, vertexes.size())) return vec3d();
+   for (int c = 0; c < 3; c++)
+      if (!in_pool(corners[c], vertexes.size())) return vec3d();
    return triangle_centroid(vertex_to_vec3d(vertexes[corners[0]]), vertex_to_vec3d(vertexes[corners[1]]),
                             vertex_to_vec3d(vertexes[corners[2]]));
 }
