@@ -52,32 +52,31 @@ void ProgramMaster::on_mouse_down()
    }
 }
 
+// W, S, A and D hold their movement intention while down.
+static bool set_movement_key(Entity *body, int keycode, bool on)
+{
+   switch (keycode)
+   {
+   case ALLEGRO_KEY_W: body->set_moving_forward(on); return true;
+   case ALLEGRO_KEY_S: body->set_moving_backward(on); return true;
+   case ALLEGRO_KEY_A: body->set_moving_left(on); return true;
+   case ALLEGRO_KEY_D: body->set_moving_right(on); return true;
+   default: return false;
+   }
+}
+
 void ProgramMaster::on_key_down()
 {
    if (!player_body) return;
-   switch (current_event->keyboard.keycode)
-   {
-   case ALLEGRO_KEY_W: player_body->set_moving_forward(true); break;
-   case ALLEGRO_KEY_S: player_body->set_moving_backward(true); break;
-   case ALLEGRO_KEY_A: player_body->set_moving_left(true); break;
-   case ALLEGRO_KEY_D: player_body->set_moving_right(true); break;
-   case ALLEGRO_KEY_0: world.print_doors(); break;
-   case ALLEGRO_KEY_SPACE: player_body->on_command("jump", ""); break;
-   default: break;
-   }
+   int keycode = current_event->keyboard.keycode;
+   if (set_movement_key(player_body, keycode, true)) return;
+   if (keycode == ALLEGRO_KEY_0) world.print_doors();
+   if (keycode == ALLEGRO_KEY_SPACE) player_body->on_command("jump", "");
 }
 
 void ProgramMaster::on_key_up()
 {
-   if (!player_body) return;
-   switch (current_event->keyboard.keycode)
-   {
-   case ALLEGRO_KEY_W: player_body->set_moving_forward(false); break;
-   case ALLEGRO_KEY_S: player_body->set_moving_backward(false); break;
-   case ALLEGRO_KEY_A: player_body->set_moving_left(false); break;
-   case ALLEGRO_KEY_D: player_body->set_moving_right(false); break;
-   default: break;
-   }
+   if (player_body) set_movement_key(player_body, current_event->keyboard.keycode, false);
 }
 
 void ProgramMaster::on_joy_axis()
