@@ -313,6 +313,8 @@ struct DoorRowCase
    std::vector<std::pair<std::string, float>> doors; // room name and door x
 };
 
+void PrintTo(const DoorRowCase &c, std::ostream *os) { *os << c.title; }
+
 class DoorRowTest : public ::testing::TestWithParam<DoorRowCase>
 {
 protected:
