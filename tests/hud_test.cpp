@@ -2,15 +2,19 @@
 
 #include <allegro5/allegro.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "color.h"
 #include "display.h"
 #include "framework.h"
+#include "game_driver.h"
+#include "program_master.h"
 #include "hud.h"
 #include "ink_box.h"
 #include "interpolator.h"
+#include "map.h"
 #include "palette.h"
 #include "screen.h"
 #include "test_support.h"
@@ -344,4 +348,132 @@ TEST_F(HudScreen, DrawsInPixelsOverThe3DState)
    EXPECT_GE(title.top, 144);
    EXPECT_LE(title.bottom, 264);
    hud.reset();
+}
+
+namespace
+{
+// The whole game on the test display, the HUD made by the main screen.
+class HudInGame : public ::testing::Test
+{
+protected:
+   GameDriver game;
+
+   void SetUp() override
+   {
+      ASSERT_TRUE(game.start());
+      // The start room's banner was timed from clock 0 during construction.
+      game.clock = 5.0;
+   }
+   HUD *hud() { return game.master->hud; }
+};
+
+bool looks_like(ALLEGRO_COLOR got, ALLEGRO_COLOR want, float tolerance = 0.06f)
+{
+   return std::fabs(got.r - want.r) <= tolerance && std::fabs(got.g - want.g) <= tolerance
+          && std::fabs(got.b - want.b) <= tolerance;
+}
+} // namespace
+
+namespace
+{
+const ALLEGRO_COLOR yellow = al_map_rgb_f(1, 1, 0);
+
+// Pixels of the area whose every channel is at least the level.
+int bright_pixels(int x0, int y0, int x1, int y1, float level)
+{
+   int count = 0;
+   for (int y = y0; y < y1; y++)
+      for (int x = x0; x < x1; x++)
+      {
+         ALLEGRO_COLOR c = pixel_at(x, y);
+         if (c.r >= level && c.g >= level && c.b >= level) count++;
+      }
+   return count;
+}
+} // namespace
+
+TEST_F(HudInGame, StartRoomWithBannerAndBars)
+{
+   Hero &hero = game.master->player;
+   ASSERT_EQ(hero.max_hydration, 5.0f);
+   ASSERT_EQ(hero.max_health, 3.0f);
+   game.frame();
+   save_screenshot(testing::TempDir() + "hud_start_room.png");
+   ASSERT_NE(hud(), nullptr);
+   EXPECT_EQ(hud()->banner.text, "- Hiding Under a Leaf -");
+
+   // The room is drawn in 3D behind the HUD.
+   ALLEGRO_COLOR background = game.master->current_map->background_color;
+   EXPECT_GT(ink_box(300, 300, 1000, 700, background).width(), 600);
+
+   // The banner, at its normal size by now, centred on (640, 160).
+   EXPECT_GT(count_pixels_near(190, 140, 1090, 230, color::lightcyan), 1000);
+   EXPECT_EQ(count_pixels_near(0, 260, 1280, 720, color::lightcyan), 0);
+
+   // Bar outlines, 4 thick on the bar's edge: the outer half in the bar's
+   // colour, the inner half under the 30% black cover. Hydration is 5 points
+   // wide at (60, 50), health 3 points at (60, 130).
+   struct Edge
+   {
+      int x, y;
+      ALLEGRO_COLOR color;
+   };
+   ALLEGRO_COLOR aqua = color::aqua, pink = color::html("f1678e", 1.0f);
+   const Edge outer[] = {{135, 49, aqua}, {135, 111, aqua}, {211, 80, aqua},
+                         {105, 129, pink}, {105, 191, pink}, {151, 160, pink}};
+   const Edge inner[] = {{135, 51, aqua}, {135, 109, aqua}, {209, 80, aqua},
+                         {105, 131, pink}, {105, 189, pink}, {149, 160, pink}};
+   for (const Edge &e : outer) EXPECT_TRUE(looks_like(pixel_at(e.x, e.y), e.color)) << e.x << "," << e.y;
+   for (const Edge &e : inner)
+      EXPECT_TRUE(looks_like(pixel_at(e.x, e.y), color::multiply(e.color, 0.7f))) << e.x << "," << e.y;
+   // Nothing past the right ends.
+   EXPECT_FALSE(looks_like(pixel_at(215, 80), aqua, 0.3f));
+   EXPECT_FALSE(looks_like(pixel_at(155, 160), pink, 0.3f));
+
+   // Labels in white above the bars, the level line at half brightness.
+   EXPECT_GT(count_pixels_near(20, 26, 300, 50, color::white), 30);
+   EXPECT_GT(bright_pixels(20, 196, 180, 230, 0.45f), 30);
+   EXPECT_EQ(bright_pixels(20, 196, 180, 230, 0.85f), 0);
+
+   // The fill follows the stat: a full bar tints the inside aqua, a nearly
+   // empty one leaves it.
+   hero.hydration = 5.0f;
+   game.frame();
+   ALLEGRO_COLOR full = pixel_at(190, 80);
+   hero.hydration = 1.0f;
+   game.frame();
+   ALLEGRO_COLOR low = pixel_at(190, 80);
+   EXPECT_GT(full.g - low.g, 0.1f);
+   EXPECT_GT(full.b - low.b, 0.1f);
+}
+
+TEST_F(HudInGame, F1SwitchesThePanelForTheOverlay)
+{
+   ALLEGRO_COLOR health_seen = color::html("f1678e", 1.0f);
+   game.frame();
+   EXPECT_TRUE(looks_like(pixel_at(105, 191), health_seen));
+   EXPECT_EQ(count_pixels_near(10, 120, 700, 146, yellow), 0);
+   int level_line = bright_pixels(20, 196, 180, 230, 0.45f);
+   EXPECT_GT(level_line, 30);
+
+   game.key_down(ALLEGRO_KEY_F1);
+   game.key_up(ALLEGRO_KEY_F1);
+   game.frame();
+   save_screenshot(testing::TempDir() + "hud_overlay.png");
+   EXPECT_FALSE(looks_like(pixel_at(105, 191), health_seen));
+   EXPECT_LT(bright_pixels(20, 196, 180, 230, 0.45f), level_line / 4);
+   // Debug lines: white from (10, 10), the player position last in yellow at
+   // (10, 120), the collision steps right-aligned on (1270, 10).
+   EXPECT_GT(count_pixels_near(10, 10, 400, 28, color::white), 30);
+   EXPECT_GT(count_pixels_near(10, 120, 700, 146, yellow), 30);
+   EXPECT_GT(count_pixels_near(900, 10, 1280, 32, color::white), 30);
+   EXPECT_GT(count_pixels_near(1240, 10, 1272, 32, color::white), 3);
+   EXPECT_EQ(count_pixels_near(1272, 10, 1280, 32, color::white), 0);
+   // The banner stays.
+   EXPECT_GT(count_pixels_near(190, 140, 1090, 230, color::lightcyan), 1000);
+
+   game.key_down(ALLEGRO_KEY_F1);
+   game.frame();
+   EXPECT_TRUE(looks_like(pixel_at(105, 191), health_seen));
+   EXPECT_EQ(count_pixels_near(10, 120, 700, 146, yellow), 0);
 }
