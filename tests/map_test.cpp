@@ -174,22 +174,10 @@ TEST_F(MapTest, ObjectsComeFromTheRoomsOwnCaches)
 class MapDrawing : public MapTest
 {
 protected:
-   Display *display = nullptr;
-
    void SetUp() override
    {
       MapTest::SetUp();
-      display = test_display();
-      if (!display) GTEST_SKIP() << "no display";
-      al_set_target_backbuffer(display->al_display);
-      ALLEGRO_TRANSFORM projection;
-      al_identity_transform(&projection);
-      al_orthographic_transform(&projection, 0, 0, -100, 1280, 720, 100);
-      al_use_projection_transform(&projection);
-      ALLEGRO_TRANSFORM identity;
-      al_identity_transform(&identity);
-      al_use_transform(&identity);
-      al_clear_to_color(color::black);
+      if (!draw_in_pixel_units()) GTEST_SKIP() << "no display";
    }
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "display.h"
 #include "palette.h"
 #include "test_support.h"
 
@@ -67,4 +68,20 @@ std::string write_resource_file(const std::string &relative_path, const std::str
    if (!out) return "";
    out << content;
    return out ? full : "";
+}
+
+bool draw_in_pixel_units()
+{
+   Display *display = test_display();
+   if (!display) return false;
+   al_set_target_backbuffer(display->al_display);
+   ALLEGRO_TRANSFORM projection;
+   al_identity_transform(&projection);
+   al_orthographic_transform(&projection, 0, 0, -100, 1280, 720, 100);
+   al_use_projection_transform(&projection);
+   ALLEGRO_TRANSFORM identity;
+   al_identity_transform(&identity);
+   al_use_transform(&identity);
+   al_clear_to_color(color::black);
+   return true;
 }

@@ -42,3 +42,8 @@ std::string resource_path(const std::string &relative_path);
 // Writes a file below the resources folder (the test executable's folder),
 // making its folders; returns the full path, or "" when it could not.
 std::string write_resource_file(const std::string &relative_path, const std::string &content);
+
+// Targets the test display's backbuffer with a projection of one unit per
+// pixel (y down, as on screen) and an identity transform, cleared to black.
+// False when there is no display.
+bool draw_in_pixel_units();
