@@ -12,7 +12,7 @@ static Canvas sand()
    c.fill([](float u, float v) {
       float broad = tile_fbm(u, v, 4, 4, 11);
       // Ripples the wind left, bent a little by the noise.
-      float ripple = std::sin(2 * pi * (6 * v + 0.8f * tile_noise(u, v, 3, 12) + 0.3f * u));
+      float ripple = std::sin(2 * pi * (6 * v + u + 0.8f * tile_noise(u, v, 3, 12)));
       float grain = cell_random((int)(u * 256), (int)(v * 256), 13);
       rgba base = mix(hex(0xc9a86b), hex(0xe8d3a2), broad);
       float light = 0.92f + 0.1f * ripple + 0.12f * (grain - 0.5f);
@@ -27,8 +27,8 @@ static Canvas grass(int size, unsigned seed, unsigned dark, unsigned light)
    Canvas c(size, size, hex(dark));
    c.fill([&](float u, float v) {
       float clumps = tile_fbm(u, v, 4, 3, seed);
-      // Blades: fine streaks, stretched along v, tilted with u.
-      float blades = tile_noise(u * 1.0f + v * 0.15f, v, size / 4, seed + 7);
+      // Blades: fine streaks, stretched along v.
+      float blades = tile_noise(u, v, size / 4, seed + 7);
       float streak = tile_noise(u, v * 0.25f, size / 2, seed + 9);
       float t = clamp01(0.35f * clumps + 0.45f * blades + 0.35f * streak);
       rgba col = mix(hex(dark), hex(light), t);
@@ -94,26 +94,32 @@ static Canvas pool_tiles()
 
 static Canvas scales()
 {
-   Canvas c(256, 256, hex(0x2f5a2a));
-   const int columns = 8, rows = 16;
-   const float step_x = 256.0f / columns, step_y = 256.0f / rows, radius = step_x * 0.62f;
-   for (int row = 0; row < rows; row++)
-      for (int column = 0; column < columns; column++)
+   // Rows of round scales, each row lying over the one above it. Worked out
+   // per pixel over unwrapped rows, so the overlap is the same across the
+   // picture's edges and it tiles.
+   const int size = 256, columns = 8, rows = 16;
+   const float step_x = (float)size / columns, step_y = (float)size / rows, radius = step_x * 0.62f;
+   Canvas c(size, size, hex(0x2f5a2a));
+   for (int y = 0; y < size; y++)
+      for (int x = 0; x < size; x++)
       {
-         float cx = (column + (row % 2) * 0.5f) * step_x, cy = row * step_y;
-         rgba base = mix(hex(0x4e8a3a), hex(0x8fb85a), cell_random(column, row, 51));
-         for (int y = (int)(cy - radius); y <= (int)(cy + radius); y++)
-            for (int x = (int)(cx - radius); x <= (int)(cx + radius); x++)
-            {
-               float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
-               float d = std::sqrt(dx * dx + dy * dy) / radius;
-               if (d > 1) continue;
-               // Bright near the top of each scale, dark at its rim.
-               float light = 1.15f - 0.55f * d * d - 0.25f * (dy / radius);
-               rgba col = shade(base, light);
-               if (d > 0.88f) col = shade(base, 0.45f);
-               c.blend(x, y, col, clamp01((1 - d) * radius));
-            }
+         float px = x + 0.5f, py = y + 0.5f;
+         int row_here = (int)std::floor(py / step_y);
+         for (int row = row_here + 2; row >= row_here - 2; row--)
+         {
+            float cy = row * step_y, shift = (((row % 2) + 2) % 2) * 0.5f;
+            int column = (int)std::floor(px / step_x - shift + 0.5f);
+            float cx = (column + shift) * step_x;
+            float dx = px - cx, dy = py - cy;
+            float d = std::sqrt(dx * dx + dy * dy) / radius;
+            if (d > 1) continue;
+            int wrapped_row = ((row % rows) + rows) % rows, wrapped_column = ((column % columns) + columns) % columns;
+            rgba base = mix(hex(0x4e8a3a), hex(0x8fb85a), cell_random(wrapped_column, wrapped_row, 51));
+            // Bright near the top of each scale, dark at its rim.
+            rgba col = d > 0.88f ? shade(base, 0.45f) : shade(base, 1.15f - 0.55f * d * d - 0.25f * (dy / radius));
+            c.at(x, y) = col;
+            break;
+         }
       }
    return c;
 }
