@@ -41,7 +41,7 @@ public:
    // Holds W while steering toward the point, jumping when stuck, until the
    // player is within reach of it (in x and z), the room changes or the
    // frames run out. True when the point was reached or the room changed.
-   bool walk_to(vec3d point, float reach = 0.5f, int max_frames = 3000);
+   bool walk_to(vec3d point, float reach = 0.5f, int max_frames = 600);
 };
 
 // A test room of the given name: a floor at y = 0 from -50 to 50 in x and z
