@@ -5,6 +5,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+# Where the two build folders go (the source tree unless told otherwise).
+build_root=${QUARNISH_BUILD_ROOT:-$root}
 
 bash "$root/scripts/install-deps.sh" test
 
@@ -20,5 +22,8 @@ run_suite() {
       ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
 }
 
-run_suite "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUARNISH_SANITIZE=ON -DQUARNISH_BENCHMARKS=OFF
+# Both suites run even when the first fails, so one run reports everything.
+status=0
+run_suite "$build_root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+run_suite "$build_root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUARNISH_SANITIZE=ON -DQUARNISH_BENCHMARKS=OFF || status=1
+exit $status
