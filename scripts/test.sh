@@ -16,8 +16,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 run_suite() {
    local dir=$1; shift
-   cmake -S "$root" -B "$dir" "$@"
-   cmake --build "$dir" -j "$jobs"
+   # Chained: errexit does not apply inside a function called with ||.
+   cmake -S "$root" -B "$dir" "$@" &&
+   cmake --build "$dir" -j "$jobs" &&
    xvfb-run -a -s "-screen 0 1920x1080x24 +extension GLX" \
       ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
 }
