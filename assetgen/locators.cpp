@@ -32,5 +32,5 @@ ObjMesh make_locators_for_sand_box_and_customize()
 ObjMesh make_locators_for_bouncy_trouncy()
 {
    // One on the ground, one on the ledge, one on the walkway, one at the top.
-   return locators({{-30, 0.5f, -10}, {-70, 16, 10}, {-20, 19.5f, 18.5f}, {-100, 99.9f, -40}});
+   return locators({{-30, 0.5f, -10}, {-73, 16, 4}, {-20, 19.5f, 18.5f}, {-100, 99.9f, -40}});
 }

@@ -30,23 +30,27 @@ ObjMesh make_bouncy_trouncy()
    auto slab = [&](v3 lo, v3 hi) { m.box_split(lo, hi, 4, platforms, platforms, true); };
    block({-60, 0, 7}, {10, 8, 42}, platforms);       // the big platform
    block({-76, 0, -6}, {-60, 15.5f, 13}, platforms); // the ledge
-   slab({-25, 18.5f, 14}, {-15, 19, 23});            // the walkway's wide end
-   slab({-15, 18.5f, 16}, {8, 19, 21});              // the walkway towards the tower
+   slab({-25, 18.5f, 14}, {8, 19, 23});              // the walkway
    slab({-114, 98.37f, -48}, {-57, 99.37f, -31});    // the top
 
    // Low bounce pads: one up to the big platform, one up to the ledge.
-   block({-10, 0, 3.5f}, {-6, 0.8f, 7}, pads);
+   // A bounce pad beside a wall throws the player less high (sliding along
+   // a wall eats speed), so this one stands off the big platform's side.
+   block({-10, 0, 2}, {-6, 0.8f, 5}, pads);
    block({-59.5f, 8, 8.5f}, {-56, 8.6f, 12}, pads);
    // Steps up to the bounce tower beside the walkway's far end; the tower
-   // throws the player above the walkway.
-   block({4, 8, 27.5f}, {8, 9.5f, 30.5f}, platforms);
-   block({4, 8, 24.5f}, {8, 11, 27.5f}, platforms);
-   block({4, 8, 21.5f}, {8, 12.5f, 24.5f}, tower);
+   // throws the player above the walkway. A jump made standing against a
+   // step climbs only about 1.2, so each step rises by 1.
+   block({4, 8, 31.5f}, {8, 9, 34}, platforms);
+   block({4, 8, 29}, {8, 10, 31.5f}, platforms);
+   block({4, 8, 26.5f}, {8, 11, 29}, platforms);
+   block({4, 8, 23.5f}, {8, 12, 26.5f}, tower);
 
    // The launch pad: a block on the ledge whose top leans towards the top
    // platform, so that the kick along its normal carries the player there.
-   const v3 centre{-68, 16.4f, -1.5f}, normal{-0.1428f, 0.9428f, -0.3014f};
-   const float lx0 = -69.5f, lx1 = -66.5f, lz0 = -3, lz1 = 0, base = 15.5f;
+   // Its low edge faces the pod; it throws about 46 units towards -x, -z.
+   const v3 centre{-68, 16.85f, 11}, normal{-0.1400f, 0.9090f, -0.3927f};
+   const float lx0 = -70.5f, lx1 = -65.5f, lz0 = 9, lz1 = 13, base = 15.5f;
    auto top_at = [&](float x, float z) {
       return v3{x, centre.y - (normal.x * (x - centre.x) + normal.z * (z - centre.z)) / normal.y, z};
    };

@@ -51,7 +51,7 @@ ObjMesh make_sand_box()
    wall_rim(m, outline, 1.5f, floor_y - 2, 5, 4);
 
    m.begin_object("platform_Plane.001");
-   m.box({-15, floor_y, 6}, {15, 0.5f, 20}, 3, true);
+   m.box({-15, floor_y, 6}, {15, 0, 20}, 3, true); // one unit up: a jump from standing
    return m;
 }
 

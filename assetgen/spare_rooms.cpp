@@ -22,14 +22,14 @@ ObjMesh make_small_room()
 
 ObjMesh make_climber_room()
 {
-   // The prop at (-18, 0, 3), the door at (8, 0, -2); blocks rising by 1.5,
+   // The prop at (-18, 0, 3), the door at (8, 0, -2); blocks rising by 1,
    // each one jump higher than the last.
    ObjMesh m = walled_floor(-26, -14, 44, 14, 30);
    for (int step = 0; step < 5; step++)
    {
       float x = 14 + step * 5.0f;
-      m.box({x, 0, -12}, {x + 4.5f, 1.5f * (step + 1), -5}, 3, true);
+      m.box({x, 0, -12}, {x + 4.5f, 1.0f * (step + 1), -5}, 3, true);
    }
-   m.box({14, 7.5f, 4}, {40, 8, 12}, 3, false); // a ledge across from the top step
+   m.box({14, 4.5f, 4}, {40, 5, 12}, 3, false); // a ledge across from the top step
    return m;
 }

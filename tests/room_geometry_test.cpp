@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "entity2.h"
 #include "map.h"
 #include "model.h"
+#include "model_bin.h"
 #include "pickup_trinket.h"
 #include "rooms.h"
 #include "test_support.h"
@@ -239,6 +241,30 @@ TEST_F(RoomGeometryTest, the_bouncy_trouncy_platforms_lie_at_their_heights)
       for (float x : {p.x0, p.x1})
          for (float z : {p.z0, p.z1}) check_spot(map, "platform", vec3d(x, p.y, z), p.y);
    check_spot(map, "ledge", vec3d(-67, 15.5f, 7.7f), 15.5f);
+}
+
+int faces_of(Model *model)
+{
+   int faces = 0;
+   if (model)
+      for (Model::Object &object : model->objects) faces += object.get_num_faces();
+   return faces;
+}
+
+TEST_F(RoomGeometryTest, every_room_draws_under_a_thousand_faces)
+{
+   // Every face is one draw call: the room, everything in it as built (the
+   // Sand Box keeps its 30 ants) and the player's body and back item.
+   ModelBin models("data/models");
+   int player = faces_of(models.auto_get("hero-06.obj")) + faces_of(models.auto_get("simple_bitmap_on_back-01.obj"));
+   EXPECT_GT(player, 0);
+   for (Map *map : rooms)
+   {
+      int faces = player;
+      for (Entity2 *e : map->entity2s) faces += faces_of(e->model);
+      std::cout << "[faces] " << map->name << ": " << faces << std::endl;
+      EXPECT_LT(faces, 1000) << map->name;
+   }
 }
 
 } // namespace
