@@ -266,20 +266,23 @@ TEST_F(PhysicsTest, reflecting_responses_mirror_the_velocity_and_scale_it)
 {
    use_mesh(floor_obj("floor"));
    CollisionMesh::Face *face = &room.collision_mesh->faces[0];
-   struct
+   ProgramMaster *screen = master;
+   typedef void (ProgramMaster::*response_t)(Entity *, float, CollisionMesh::Face *, float);
+   struct ResponseCase
    {
-      void (ProgramMaster::*response)(Entity *, float, CollisionMesh::Face *, float);
+      response_t response;
       float factor;
-   } cases[] = {{&ProgramMaster::bounce_response_damped, 0.95f},
+   };
+   const ResponseCase cases[] = {{&ProgramMaster::bounce_response_damped, 0.95f},
                 {&ProgramMaster::bounce_response_soft, 0.4f},
                 {&ProgramMaster::bounce_response_elastic, 1.0f},
                 {&ProgramMaster::bounce_response_damped2, 0.95f}};
 
-   for (auto &c : cases)
+   for (const ResponseCase &c : cases)
    {
       body.position = vec3d(0, 1, 0);
       body.velocity = vec3d(1, -2, 0);
-      ((*master).*c.response)(&body, 0.5f, face, 0.001f);
+      (screen->*c.response)(&body, 0.5f, face, 0.001f);
       EXPECT_FLOAT_EQ(body.position.x, 0.5f);
       EXPECT_FLOAT_EQ(body.position.y, 0.001f);
       EXPECT_FLOAT_EQ(body.velocity.x, 1 * c.factor);
