@@ -26,5 +26,5 @@ run_suite() {
 # Both suites run even when the first fails, so one run reports everything.
 status=0
 run_suite "$build_root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
-run_suite "$build_root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUARNISH_SANITIZE=ON -DQUARNISH_BENCHMARKS=OFF || status=1
+run_suite "$build_root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNISH_SANITIZE=ON -DQUARNISH_BENCHMARKS=OFF || status=1
 exit $status
