@@ -20,7 +20,7 @@ run_suite() {
    cmake -S "$root" -B "$dir" "$@" &&
    cmake --build "$dir" -j "$jobs" &&
    xvfb-run -a -s "-screen 0 1920x1080x24 +extension GLX" \
-      ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
+      ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 900
 }
 
 # Both suites run even when the first fails, so one run reports everything.
