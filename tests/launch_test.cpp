@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,7 +103,7 @@ int wait_for_exit(pid_t pid, clock_type::duration limit)
    return -1;
 }
 
-pid_t start_game(const std::string &alsa_config)
+pid_t start_game(const std::string &alsa_config, const std::string &log)
 {
    std::vector<std::string> env;
    for (char **e = environ; *e; e++)
@@ -113,9 +114,16 @@ pid_t start_game(const std::string &alsa_config)
    envp.push_back(nullptr);
 
    char *argv[] = {const_cast<char *>(QUARNISH_EXECUTABLE), nullptr};
+   // The game writes into its own file: a game left running must not hold
+   // the test runner's output pipe open.
+   posix_spawn_file_actions_t files;
+   posix_spawn_file_actions_init(&files);
+   posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+   posix_spawn_file_actions_adddup2(&files, 1, 2);
    pid_t pid = -1;
-   if (posix_spawn(&pid, QUARNISH_EXECUTABLE, nullptr, nullptr, argv, envp.data()) != 0) return -1;
-   return pid;
+   int failed = posix_spawn(&pid, QUARNISH_EXECUTABLE, &files, nullptr, argv, envp.data());
+   posix_spawn_file_actions_destroy(&files);
+   return failed ? -1 : pid;
 }
 
 struct LaunchCase
@@ -140,7 +148,7 @@ TEST_P(Launch, ClosingTheWindowEndsTheGameWithExitCodeZero)
    std::string config = std::string(folder) + "/asound.conf";
    std::ofstream(config) << GetParam().alsa_config;
 
-   pid_t pid = start_game(config);
+   pid_t pid = start_game(config, std::string(folder) + "/game.log");
    ASSERT_GT(pid, 0) << "could not start " << QUARNISH_EXECUTABLE;
 
    std::vector<Window> windows;
