@@ -54,6 +54,10 @@ bool accepts_delete(Display *x, Window w, Atom delete_atom)
 }
 
 // The mapped top-level windows of the process that take WM_DELETE_WINDOW.
+// Other tests' windows on the same server come and go while the tree is
+// read; Xlib's default handler would end this process on such an error.
+int ignore_x_error(Display *, XErrorEvent *) { return 0; }
+
 std::vector<Window> windows_of(Display *x, pid_t pid)
 {
    Atom pid_atom = XInternAtom(x, "_NET_WM_PID", False);
@@ -139,6 +143,7 @@ class Launch : public ::testing::TestWithParam<LaunchCase>
 
 TEST_P(Launch, ClosingTheWindowEndsTheGameWithExitCodeZero)
 {
+   XSetErrorHandler(ignore_x_error);
    Display *x = XOpenDisplay(nullptr);
    ASSERT_NE(x, nullptr) << "no X server (DISPLAY is not set)";
 
