@@ -2,62 +2,47 @@
 
 #include "palette.h"
 
-TextureMap::TextureMap() {}
-
-TextureMap::~TextureMap() {}
-
-bool TextureMap::set(int index, ALLEGRO_BITMAP *bitmap)
+template <typename T>
+bool IndexMap<T>::set(int index, T value)
 {
    for (auto &entry : entries)
       if (entry.first == index)
       {
-         entry.second = bitmap;
+         entry.second = value;
          return true;
       }
-   entries.push_back({index, bitmap});
+   entries.push_back({index, value});
    return true;
 }
 
-ALLEGRO_BITMAP *TextureMap::get(int index)
+template <typename T>
+T IndexMap<T>::get(int index)
 {
    for (auto &entry : entries)
       if (entry.first == index) return entry.second;
+   return fallback();
+}
+
+template <typename T>
+bool IndexMap<T>::has(int index)
+{
+   for (auto &entry : entries)
+      if (entry.first == index) return true;
+   return false;
+}
+
+template <>
+ALLEGRO_BITMAP *IndexMap<ALLEGRO_BITMAP *>::fallback()
+{
    return nullptr;
 }
 
-bool TextureMap::has(int index)
+template <>
+ALLEGRO_COLOR IndexMap<ALLEGRO_COLOR>::fallback()
 {
-   for (auto &entry : entries)
-      if (entry.first == index) return true;
-   return false;
-}
-
-ColorMap::ColorMap() {}
-
-ColorMap::~ColorMap() {}
-
-bool ColorMap::set(int index, ALLEGRO_COLOR color)
-{
-   for (auto &entry : entries)
-      if (entry.first == index)
-      {
-         entry.second = color;
-         return true;
-      }
-   entries.push_back({index, color});
-   return true;
-}
-
-ALLEGRO_COLOR ColorMap::get(int index)
-{
-   for (auto &entry : entries)
-      if (entry.first == index) return entry.second;
    return color::white;
 }
 
-bool ColorMap::has(int index)
-{
-   for (auto &entry : entries)
-      if (entry.first == index) return true;
-   return false;
-}
+// The only two lists the models are drawn with.
+template class IndexMap<ALLEGRO_BITMAP *>;
+template class IndexMap<ALLEGRO_COLOR>;

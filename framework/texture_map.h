@@ -5,34 +5,27 @@
 #include <utility>
 #include <vector>
 
-// Object index to bitmap, in insertion order. The bitmaps belong to the
-// bitmap caches, never to this list.
-class TextureMap
+// Object index to a value, in insertion order; lookups search from the front.
+// An index with no entry gives the value type's fallback.
+template <typename T>
+class IndexMap
 {
 public:
-   std::vector<std::pair<int, ALLEGRO_BITMAP *>> entries;
-
-   TextureMap();
-   ~TextureMap();
+   std::vector<std::pair<int, T>> entries;
 
    // Replaces the value of an existing index, else appends; always true.
-   bool set(int index, ALLEGRO_BITMAP *bitmap);
-   // Null when the index has no entry.
-   ALLEGRO_BITMAP *get(int index);
+   bool set(int index, T value);
+   // The fallback when the index has no entry.
+   T get(int index);
    bool has(int index);
+
+private:
+   static T fallback();
 };
 
-// Object index to tint colour, in insertion order.
-class ColorMap
-{
-public:
-   std::vector<std::pair<int, ALLEGRO_COLOR>> entries;
+// Object index to bitmap; null when absent. The bitmaps belong to the bitmap
+// caches, never to this list.
+using TextureMap = IndexMap<ALLEGRO_BITMAP *>;
 
-   ColorMap();
-   ~ColorMap();
-
-   bool set(int index, ALLEGRO_COLOR color);
-   // White when the index has no entry.
-   ALLEGRO_COLOR get(int index);
-   bool has(int index);
-};
+// Object index to tint colour; white when absent.
+using ColorMap = IndexMap<ALLEGRO_COLOR>;
