@@ -1,6 +1,7 @@
 #include "camera3d.h"
 
 #include "entity.h"
+#include "useful.h"
 #include "vec2d.h"
 
 Frustum::Frustum(int width, int height, int near_units, float unit)
@@ -31,8 +32,8 @@ void Camera3D::set_projection(ALLEGRO_DISPLAY *display)
    al_identity_transform(&t);
    al_translate_transform_3d(&t, 0.5f, 0.5f, 0);
    al_translate_transform_3d(&t, -follow.x, -follow.y, -follow.z);
-   al_rotate_transform_3d(&t, 0, 1, 0, vec2d(view.x, view.z).get_angle() + 1.5707964f);
-   al_rotate_transform_3d(&t, 0, 0, 1, 3.1415927f);
+   al_rotate_transform_3d(&t, 0, 1, 0, vec2d(view.x, view.z).get_angle() + FULL_TURN / 4);
+   al_rotate_transform_3d(&t, 0, 0, 1, FULL_TURN / 2);
    al_rotate_transform_3d(&t, 0, 1, 0, rotation.y);
    al_rotate_transform_3d(&t, 1, 0, 0, pitch);
    al_translate_transform_3d(&t, position.x, position.y, position.z);

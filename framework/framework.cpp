@@ -13,6 +13,7 @@
 
 #include "display.h"
 #include "screen.h"
+#include "useful.h"
 
 bool initialized = false;
 bool shutdown_program = false;
@@ -79,7 +80,7 @@ bool initialize_allegro_framework(std::string unused)
 
    std::srand((unsigned)std::time(nullptr));
 
-   primary_timer = al_create_timer(1.0 / 60.0);
+   primary_timer = al_create_timer(FRAME_DURATION);
    report_failure(primary_timer != nullptr, "create the primary timer");
 
    al_set_new_bitmap_flags(ALLEGRO_MIN_LINEAR | ALLEGRO_MAG_LINEAR | ALLEGRO_MIPMAP

@@ -1,5 +1,7 @@
 #include "pose3d.h"
 
+#include "useful.h"
+
 pose3d::pose3d()
    : pose3d(0, 0, 0)
 {}
@@ -13,8 +15,6 @@ pose3d::pose3d(float x, float y, float z)
 
 void pose3d::start_transform()
 {
-   const float turn = 6.2831855f;
-
    // Without a target bitmap there is no current transform; identity stands in.
    const ALLEGRO_TRANSFORM *current = al_get_current_transform();
    if (current) al_copy_transform(&previous, current);
@@ -25,9 +25,9 @@ void pose3d::start_transform()
    al_translate_transform_3d(&t, -align.x * size.x, -align.y * size.y, -align.z * size.z);
    al_scale_transform_3d(&t, scale.x, scale.y, scale.z);
    al_translate_transform_3d(&t, anchor.x, anchor.y, anchor.z);
-   al_rotate_transform_3d(&t, 1, 0, 0, rotation.x * turn);
-   al_rotate_transform_3d(&t, 0, 1, 0, rotation.y * turn);
-   al_rotate_transform_3d(&t, 0, 0, 1, rotation.z * turn);
+   al_rotate_transform_3d(&t, 1, 0, 0, rotation.x * FULL_TURN);
+   al_rotate_transform_3d(&t, 0, 1, 0, rotation.y * FULL_TURN);
+   al_rotate_transform_3d(&t, 0, 0, 1, rotation.z * FULL_TURN);
    al_translate_transform_3d(&t, position.x, position.y, position.z);
    al_compose_transform(&t, &previous);
    if (al_get_target_bitmap()) al_use_transform(&t);

@@ -8,6 +8,20 @@
 
 #include "vec3d.h"
 
+// ---- Shared constants (framework and game) ----
+
+// A full turn in radians. Placement rotations and the player's facing are
+// kept in turns and multiplied by this when drawn.
+constexpr float FULL_TURN = 6.2831855f;
+
+// One tick of the 60 Hz primary timer, in seconds. Countdowns subtract it once
+// a frame rather than reading the clock.
+constexpr double FRAME_DURATION = 1.0 / 60.0;
+// The same tick for countdowns kept in floats (the same bits as 1.0f / 60.0f).
+constexpr float FRAME_DURATION_F = (float)FRAME_DURATION;
+
+// ---- end of shared constants ----
+
 // Splits text at every non-overlapping occurrence of delimiter, left to right;
 // empty pieces are kept and the tail is always appended. An empty delimiter
 // gives no pieces at all.

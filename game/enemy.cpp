@@ -11,9 +11,6 @@
 
 namespace
 {
-const float TURN = 6.2831855f;
-const float FRAME = 1.0f / 60.0f;
-
 // Size first, then sign: separate statements fix the order of the draws.
 float random_component()
 {
@@ -56,7 +53,7 @@ Enemy::Enemy(Map *map, float x, float y, float z, Model *model)
 void Enemy::update()
 {
    pose.rotation.x = 0;
-   pose.rotation.y = std::atan2(direction.x, direction.z) / TURN;
+   pose.rotation.y = std::atan2(direction.x, direction.z) / FULL_TURN;
    pose.rotation.z = 0;
 }
 
@@ -97,7 +94,7 @@ void AntEnemy::update()
 {
    float t = time_now;
 
-   state_timer -= FRAME;
+   state_timer -= FRAME_DURATION_F;
    if (state_timer < 0)
    {
       if (state.has(WALKING))

@@ -14,8 +14,6 @@
 
 namespace
 {
-const float TURN = 6.2831855f;
-const float FRAME = 1.0f / 60.0f;
 const int MAX_OF_ONE_KIND = 99;
 const int LEVEL_UP_DRAWS = 300;
 
@@ -217,14 +215,14 @@ void Hero::extend_attack_reach()
 
 float Hero::get_facing()
 {
-   return std::atan2(body->direction.x, body->direction.z) / TURN;
+   return std::atan2(body->direction.x, body->direction.z) / FULL_TURN;
 }
 
 void Hero::update()
 {
    float t = time_now;
 
-   hurt_timer -= FRAME;
+   hurt_timer -= FRAME_DURATION_F;
    if (hurt_timer <= 0)
    {
       hurt_timer = 0;

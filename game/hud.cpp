@@ -93,7 +93,7 @@ void HUD::on_frame()
 
    motion.update((float)time_now);
 
-   notification_time_left = (float)(notification_time_left - 1.0 / 60.0);
+   notification_time_left = (float)(notification_time_left - FRAME_DURATION);
    if (notification_time_left < 0)
    {
       notification_time_left = 0;

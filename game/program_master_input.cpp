@@ -6,13 +6,13 @@
 
 #include "entity.h"
 #include "framework.h"
+#include "useful.h"
 #include "vec2d.h"
 
 namespace
 {
 const float mouse_turn = 0.008f;
 const float stick_turn_rate = 0.05f;
-const float two_pi = 6.2831855f;
 }
 
 float clamp_value(float &a, float &b, float &value)
@@ -99,8 +99,8 @@ void ProgramMaster::on_joy_axis()
    else if (stick == 1 && axis == 1 && camera.target)
    {
       // Tilt around the resting pitch, so a released stick levels the view.
-      float low = -two_pi / 4;
-      float high = two_pi / 4;
+      float low = -FULL_TURN / 4;
+      float high = FULL_TURN / 4;
       float pitch = base_pitch + position * 1.0f;
       camera.pitch = clamp_value(low, high, pitch);
    }
