@@ -7,9 +7,9 @@
 #include "entity.h"
 #include "entity2.h"
 #include "framework.h"
+#include "hud.h"
 #include "interpolator.h"
 #include "map.h"
-#include "screen.h"
 #include "useful.h"
 
 namespace
@@ -17,19 +17,12 @@ namespace
 const int MAX_OF_ONE_KIND = 99;
 const int LEVEL_UP_DRAWS = 300;
 
-void send_level_up_message(const char *text)
-{
-   std::string *message = new std::string(text);
-   send_screen_message(0, message);
-   delete message;
-}
-
 // Raises one stat below its cap; false when it is capped.
 bool try_raise(float &stat, float cap, const char *message)
 {
    if (stat >= cap) return false;
    stat += 1;
-   send_level_up_message(message);
+   send_screen_text(HUD::SHOW_MESSAGE, message);
    return true;
 }
 } // namespace

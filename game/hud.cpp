@@ -185,14 +185,14 @@ void HUD::on_message(int message, void *data)
    std::string *text = static_cast<std::string *>(data);
    switch (message)
    {
-   case 0:
+   case SHOW_MESSAGE:
       set_message(text ? *text : "");
       std::cout << "[[setting message]]";
       break;
-   case 1:
+   case CLEAR_MESSAGE:
       set_message("");
       break;
-   case 2:
+   case SHOW_NOTIFICATION:
       std::cout << "notification text \"" << (text ? *text : "") << "\"";
       notification_time_left = 4.0f;
       notification.set_text(text ? *text : "");
@@ -201,4 +201,10 @@ void HUD::on_message(int message, void *data)
    default:
       break;
    }
+}
+
+void send_screen_text(int message, const std::string &text)
+{
+   std::string copy = text;
+   send_screen_message(message, &copy);
 }

@@ -18,6 +18,12 @@ class ProgramMaster;
 class HUD : public Screen
 {
 public:
+   // The screen messages the HUD answers (every screen gets them, only the
+   // HUD reacts). The sender owns the data; see send_screen_text.
+   static constexpr int SHOW_MESSAGE = 0;      // std::string *: title and up to five lines
+   static constexpr int CLEAR_MESSAGE = 1;     // no data
+   static constexpr int SHOW_NOTIFICATION = 2; // std::string *: shown for 240 frames
+
    // Bits of flags.
    static const uint64_t DEBUG_OVERLAY = 1;
    static const uint64_t STATS_PANEL = 2;
@@ -48,3 +54,7 @@ private:
    ALLEGRO_FONT *font(int size);
    void draw_stats_panel();
 };
+
+// Broadcasts a text to every screen under one of the HUD's message ids; the
+// copy handed out lives only for the broadcast.
+void send_screen_text(int message, const std::string &text);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "hud.h"
 #include "map.h"
 #include "screen.h"
 
@@ -23,13 +24,11 @@ void InfoPod::set_message(std::string message)
 void InfoPod::on_enter()
 {
    std::cout << "pod_enter";
-   std::string *text = new std::string(message);
-   send_screen_message(0, text);
-   delete text;
+   send_screen_text(HUD::SHOW_MESSAGE, message);
 }
 
 void InfoPod::on_leave()
 {
    std::cout << "pod_leave";
-   send_screen_message(1, nullptr);
+   send_screen_message(HUD::CLEAR_MESSAGE, nullptr);
 }

@@ -1,7 +1,7 @@
 #include "item.h"
 
+#include "hud.h"
 #include "map.h"
-#include "screen.h"
 
 namespace
 {
@@ -67,7 +67,5 @@ void Item::while_inside()
 
 void Item::on_enter()
 {
-   std::string *text = new std::string(message);
-   send_screen_message(0, text);
-   delete text;
+   send_screen_text(HUD::SHOW_MESSAGE, message);
 }

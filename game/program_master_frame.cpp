@@ -10,6 +10,7 @@
 #include "door.h"
 #include "enemy.h"
 #include "framework.h"
+#include "hud.h"
 #include "item.h"
 #include "map.h"
 #include "useful.h"
@@ -17,9 +18,9 @@
 namespace
 {
 // The notification shown bottom-right on the HUD.
-void notify(std::string text)
+void notify(const std::string &text)
 {
-   send_screen_message(2, &text);
+   send_screen_text(HUD::SHOW_NOTIFICATION, text);
 }
 }
 

@@ -24,6 +24,10 @@ namespace
 const ALLEGRO_COLOR black = al_map_rgba_f(0, 0, 0, 1);
 const int line_ys[5] = {264, 324, 384, 444, 504};
 
+// The ids are the wire numbers every sender and receiver agree on.
+static_assert(HUD::SHOW_MESSAGE == 0 && HUD::CLEAR_MESSAGE == 1 && HUD::SHOW_NOTIFICATION == 2,
+              "screen message ids changed");
+
 // The HUD alone on the test display (no main screen), driven by real frames.
 class HudScreen : public ::testing::Test
 {
@@ -123,7 +127,7 @@ TEST_F(HudScreen, MessageTitleAndLinesAtTheirPlaces)
 {
    std::string message = "Quarnish/one/two/three/four/five";
    testing::internal::CaptureStdout();
-   send_screen_message(0, &message);
+   send_screen_message(HUD::SHOW_MESSAGE, &message);
    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[[setting message]]");
    frame();
    save_screenshot(testing::TempDir() + "hud_message.png");
@@ -152,14 +156,14 @@ TEST_F(HudScreen, MessageTitleAndLinesAtTheirPlaces)
 TEST_F(HudScreen, ClearMessageAndUnknownIds)
 {
    std::string message = "Title/line";
-   send_screen_message(0, &message);
+   send_screen_message(HUD::SHOW_MESSAGE, &message);
    std::string other = "ignored";
    testing::internal::CaptureStdout();
    send_screen_message(7, &other);
    send_screen_message(-1, nullptr);
    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
    EXPECT_EQ(hud->message_title.text, "Title");
-   send_screen_message(1, nullptr);
+   send_screen_message(HUD::CLEAR_MESSAGE, nullptr);
    EXPECT_EQ(hud->message_title.text, "");
    EXPECT_EQ(hud->message_lines[0].text, "");
    frame();
@@ -172,7 +176,7 @@ TEST_F(HudScreen, AnyKeyOrJoystickButtonClearsTheMessage)
    for (int way = 0; way < 3; way++)
    {
       SCOPED_TRACE(way);
-      send_screen_message(0, &message);
+      send_screen_message(HUD::SHOW_MESSAGE, &message);
       frame();
       ASSERT_TRUE(ink_box(black).found);
       if (way == 0) press(ALLEGRO_KEY_W);
@@ -184,7 +188,7 @@ TEST_F(HudScreen, AnyKeyOrJoystickButtonClearsTheMessage)
       EXPECT_FALSE(ink_box(black).found);
    }
    // A key release does not clear.
-   send_screen_message(0, &message);
+   send_screen_message(HUD::SHOW_MESSAGE, &message);
    process_event(make_key_event(ALLEGRO_EVENT_KEY_UP, ALLEGRO_KEY_W, clock));
    EXPECT_EQ(hud->message_title.text, "Title");
 }
@@ -205,7 +209,7 @@ TEST_F(HudScreen, NotificationStaysFor240Frames)
    frame();
    std::string text = "OUT OF BOUNDS";
    testing::internal::CaptureStdout();
-   send_screen_message(2, &text);
+   send_screen_message(HUD::SHOW_NOTIFICATION, &text);
    EXPECT_EQ(testing::internal::GetCapturedStdout(), "notification text \"OUT OF BOUNDS\"");
    EXPECT_EQ(hud->notification.text, "OUT OF BOUNDS");
 
@@ -228,9 +232,9 @@ TEST_F(HudScreen, NotificationStaysFor240Frames)
 TEST_F(HudScreen, SecondNotificationRestartsTheCount)
 {
    std::string first = "+10 exp", second = "+20 exp";
-   send_screen_message(2, &first);
+   send_screen_message(HUD::SHOW_NOTIFICATION, &first);
    frames(200);
-   send_screen_message(2, &second);
+   send_screen_message(HUD::SHOW_NOTIFICATION, &second);
    EXPECT_EQ(hud->notification.text, "+20 exp");
    frames(239);
    EXPECT_TRUE(notification_ink().found);
@@ -340,7 +344,7 @@ TEST_F(HudScreen, DrawsInPixelsOverThe3DState)
    hud.reset(new HUD(display, nullptr));
 
    std::string message = "Quarnish";
-   send_screen_message(0, &message);
+   send_screen_message(HUD::SHOW_MESSAGE, &message);
    frame();
    InkBox title = ink_box(black);
    ASSERT_TRUE(title.found);
