@@ -64,7 +64,7 @@ void ProgramMaster::step_physics()
    if (!current_map) return;
    std::vector<Entity *> &bodies = current_map->entities;
 
-   for (Entity *body : bodies) body->state.unset(1);
+   for (Entity *body : bodies) body->state.unset(Entity::ON_GROUND);
    for (Entity *body : bodies)
    {
       body->add_velocity(gravity);
@@ -105,7 +105,7 @@ void ProgramMaster::step_physics()
             body->position += body->velocity * best_t * remaining;
             continue;
          }
-         body->state.set(1);
+         body->state.set(Entity::ON_GROUND);
          surface_kind kind = kind_of(mesh, best_face);
          auto response = (kind == SURFACE_SLIPPY)
                             ? &ProgramMaster::slide_response_slippy
@@ -118,7 +118,7 @@ void ProgramMaster::step_physics()
          case SURFACE_SUPER_BOUNCE: body->velocity += best_face->normal * super_bounce_kick; break;
          case SURFACE_SLIPPY:
             std::cout << "S";
-            body->state.unset(1);
+            body->state.unset(Entity::ON_GROUND);
             break;
          case SURFACE_PLAIN: break;
          }
