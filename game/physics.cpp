@@ -57,6 +57,79 @@ surface_kind kind_of(const CollisionMesh *mesh, const CollisionMesh::Face *face)
    if (starts_with(name, "slippy")) return SURFACE_SLIPPY;
    return SURFACE_PLAIN;
 }
+
+// Slack on the barycentric bounds of the sweep's ray test. It only has to
+// cover the rounding of the double-precision arithmetic, so that a ray
+// through the edge two faces share is inside at least one of them.
+const double seam_slack = 1e-9;
+
+struct dvec
+{
+   double x, y, z;
+};
+
+dvec to_dvec(const vec3d &v) { return {v.x, v.y, v.z}; }
+dvec minus(const dvec &a, const dvec &b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double dot_d(const dvec &a, const dvec &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+dvec cross_d(const dvec &a, const dvec &b)
+{
+   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// Where a ray meets the plane of a face: Moller-Trumbore as the face's own
+// test does it, worked in double precision. In floats its rounding can put a
+// ray that crosses the edge two faces share outside both of them. False when
+// the ray runs exactly parallel to the face.
+bool meet_plane(const CollisionMesh::Face &face, const vec3d &origin, const vec3d &direction,
+                double &t, double &u, double &v)
+{
+   dvec p0 = to_dvec(face.p0), d = to_dvec(direction);
+   dvec edge1 = minus(to_dvec(face.p1), p0);
+   dvec edge2 = minus(to_dvec(face.p2), p0);
+   dvec pvec = cross_d(d, edge2);
+   double det = dot_d(edge1, pvec);
+   if (det == 0) return false;
+   dvec tvec = minus(to_dvec(origin), p0);
+   dvec qvec = cross_d(tvec, edge1);
+   u = dot_d(tvec, pvec) / det;
+   v = dot_d(d, qvec) / det;
+   t = dot_d(edge2, qvec) / det;
+   return true;
+}
+
+// Whether the barycentric weights of a crossing put it on the face.
+bool within_face(double u, double v)
+{
+   return u >= -seam_slack && v >= -seam_slack && u + v <= 1 + seam_slack;
+}
+
+// Whether the sweep of a body at position moving by velocity counts a hit on
+// the face this pass, and at which t along the velocity.
+bool sweep_hit(const CollisionMesh::Face &face, vec3d position, vec3d velocity, float &t)
+{
+   vec3d direction = (position + velocity) - position;
+   double hit_t, u, v;
+   if (!meet_plane(face, position, direction, hit_t, u, v)) return false;
+   float step_t = (float)hit_t;
+   if (step_t >= 0 && step_t <= 1)
+   {
+      if (!within_face(u, v)) return false;
+      t = step_t;
+      return true;
+   }
+   // The last response may have set the body off one face to just behind the
+   // next one (in a crease); moving on into that face's front, it touches it
+   // now instead of passing through. Only a crossing within the skin back
+   // along its path counts, so a body that left a face or slides along one
+   // is not pulled back to it.
+   if (step_t < 0 && dot(direction, face.normal) < 0 && within_face(u, v)
+       && -hit_t * direction.get_magnitude() <= skin)
+   {
+      t = 0;
+      return true;
+   }
+   return false;
+}
 }
 
 void ProgramMaster::step_physics()
@@ -87,12 +160,11 @@ void ProgramMaster::step_physics()
          for (Entity *body : bodies)
          {
             if (!(body->velocity.get_magnitude() > 0)) continue;
-            ray3d ray(body->position, (body->position + body->velocity) - body->position);
-            ray_hit hit;
-            if (!face.intersect(ray, hit)) continue;
-            if (hit.t >= 0 && hit.t <= 1 && hit.t < best_t)
+            float t;
+            if (!sweep_hit(face, body->position, body->velocity, t)) continue;
+            if (t < best_t)
             {
-               best_t = hit.t;
+               best_t = t;
                best_face = &face;
                best_body = body;
             }
