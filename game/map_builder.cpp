@@ -1,5 +1,6 @@
 #include "map_builder.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "collision_mesh.h"
@@ -10,11 +11,41 @@
 #include "model.h"
 #include "useful.h"
 
+static bool is_finite(const ALLEGRO_VERTEX &v)
+{
+   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A triangle whose three corners are finite vertices of the model: a face the
+// collision mesh can use.
+static bool has_usable_face(const Model *model)
+{
+   int vertex_count = (int)model->vertexes.size();
+   for (auto &object : model->objects)
+      for (auto &face : object.face_index_lists)
+      {
+         if (face.size() != 3) continue;
+         bool usable = true;
+         for (int index : face)
+            usable = usable && index >= 0 && index < vertex_count && is_finite(model->vertexes[index]);
+         if (usable) return true;
+      }
+   return false;
+}
+
 Map *start_map(std::string name, std::string model_filename)
 {
    Map *map = new Map();
    map->name = name;
    Model *model = map->models[model_filename];
+   // A model that loads but has nothing to stand on (an empty or garbled
+   // file, objects without faces) counts as missing: its level box would
+   // shrink to the origin and throw the player back on every frame.
+   if (model && !has_usable_face(model))
+   {
+      std::cout << "[start_map] the room model \"" << model_filename << "\" has no usable face" << std::endl;
+      model = nullptr;
+   }
    // Without its model the room still gets a mesh, an empty one: every sweep
    // misses, and nothing that reads the mesh has to expect none.
    map->collision_mesh = new CollisionMesh(model);

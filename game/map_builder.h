@@ -17,7 +17,8 @@ Map *create_map(std::string name, ALLEGRO_COLOR background_color, std::string mo
 
 // How every room begins: a new room, named, with its collision mesh built
 // from its model; the background stays the room default. A model that cannot
-// be loaded leaves the room with an empty mesh (and says so).
+// be loaded, or that has no triangle of finite corners, leaves the room with
+// an empty mesh and no model (and says so).
 Map *start_map(std::string name, std::string model_filename);
 
 // Appends the level geometry for the room's model and returns it; null, with

@@ -286,6 +286,44 @@ TEST_F(MapBuilderTest, a_room_whose_model_is_missing_keeps_its_door_and_an_empty
    delete map;
 }
 
+// Where the line between a usable room model and a missing one runs: one
+// triangle of real corners is enough, anything less is no room.
+TEST_F(MapBuilderTest, a_room_model_without_a_usable_triangle_counts_as_missing)
+{
+   struct Case
+   {
+      const char *what;
+      const char *text;
+      bool usable;
+   } cases[] = {
+      {"vertices without faces", "o floor\nv 0 0 0\nv 1 0 0\nv 0 0 1\n", false},
+      {"only a quad", "o floor\nv 0 0 0\nv 1 0 0\nv 1 0 1\nv 0 0 1\nf 1 2 3 4\n", false},
+      {"a triangle past the vertices", "o floor\nv 0 0 0\nv 1 0 0\nf 1 2 3\n", false},
+      {"a triangle with a corner missing", "o floor\nv 0 0 0\nv 1 0 0\nv 0 0 1\nf 1 2 x\n", false},
+      {"a quad, then one triangle", "o floor\nv 0 0 0\nv 1 0 0\nv 1 0 1\nv 0 0 1\nf 1 2 3 4\nf 1 2 3\n",
+       true},
+   };
+   for (const Case &c : cases)
+   {
+      std::string name = write_model(std::to_string(&c - cases), c.text);
+
+      testing::internal::CaptureStdout();
+      Map *map = start_map("Select a Level", name);
+      std::string log = testing::internal::GetCapturedStdout();
+
+      ASSERT_NE(map->collision_mesh, nullptr) << c.what;
+      EXPECT_EQ(map->collision_mesh->model != nullptr, c.usable) << c.what;
+      EXPECT_EQ(map->collision_mesh->faces.size(), c.usable ? 1u : 0u) << c.what;
+      EXPECT_EQ(add_level_geometry(map) != nullptr, c.usable) << c.what;
+      EXPECT_EQ(log.find("[start_map] could not load the room model \"" + name + "\" for \"Select a Level\"")
+                      != std::string::npos,
+                !c.usable)
+            << c.what << "\n"
+            << log;
+      delete map;
+   }
+}
+
 TEST_F(MapBuilderTest, a_hand_built_room_starts_named_with_its_mesh_and_the_default_background)
 {
    std::string model_name = write_room_model();
