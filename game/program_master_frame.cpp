@@ -2,6 +2,7 @@
 
 #include <allegro5/allegro.h>
 
+#include <cmath>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ void notify(const std::string &text)
 {
    send_screen_text(HUD::SHOW_NOTIFICATION, text);
 }
+
+bool is_finite(vec3d v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }
 
 void ProgramMaster::on_frame()
@@ -47,6 +50,9 @@ void ProgramMaster::on_frame()
          {
             notify("OUT OF BOUNDS");
             player_body->position = vec3d(0, 3, 0);
+            // The velocity carries on, unless it is not finite: that would
+            // take the body straight back out on the next step.
+            if (!is_finite(player_body->velocity)) player_body->velocity = vec3d(0, 0, 0);
             player_body->state.set(Entity::OUT_OF_BOUNDS);
          }
       }

@@ -3,6 +3,7 @@
 
 #include <allegro5/allegro.h>
 
+#include <cmath>
 #include <string>
 
 #include "camera3d.h"
@@ -301,6 +302,44 @@ TEST_F(FrameTest, falling_out_of_the_level_box_puts_the_player_back)
 
    game.frames(120);
    EXPECT_NEAR(game.body()->position.y, 0.001f, 1e-3);
+}
+
+TEST_F(FrameTest, a_respawn_leaves_no_number_that_is_not_finite)
+{
+   const float nan = std::nanf("");
+   const float inf = INFINITY;
+   struct Case
+   {
+      const char *what;
+      vec3d position;
+      vec3d velocity;
+      bool velocity_kept;
+   } cases[] = {
+      {"NaN velocity", vec3d(70, 0.001f, 0), vec3d(nan, nan, nan), false},
+      {"one NaN component", vec3d(70, 0.001f, 0), vec3d(0.1f, nan, 0), false},
+      {"infinite velocity", vec3d(70, 0.001f, 0), vec3d(inf, 0, 0), false},
+      {"falling at minus infinity", vec3d(0, -5, 0), vec3d(0, -inf, 0), false},
+      {"NaN position, finite velocity", vec3d(nan, nan, nan), vec3d(0.1f, 0, 0), true},
+   };
+   auto finite = [](vec3d v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+   for (const Case &c : cases)
+   {
+      game.body()->position = c.position;
+      game.body()->velocity = c.velocity;
+
+      game.frame();
+
+      EXPECT_EQ(hud().notification.text, "OUT OF BOUNDS") << c.what;
+      EXPECT_TRUE(finite(game.body()->position)) << c.what << " " << game.body()->position.to_string();
+      EXPECT_TRUE(finite(game.body()->velocity)) << c.what << " " << game.body()->velocity.to_string();
+      if (c.velocity_kept) EXPECT_GT(game.body()->velocity.x, 0.05f) << c.what;
+      else EXPECT_NEAR(game.body()->position.x, 0, 1e-3) << c.what;
+
+      // Play goes on: the body comes down onto the floor and stays in.
+      game.frames(60);
+      EXPECT_NEAR(game.body()->position.y, 0.001f, 1e-3) << c.what;
+      EXPECT_TRUE(finite(game.body()->velocity)) << c.what;
+   }
 }
 
 TEST_F(FrameTest, standing_in_a_trinket_wears_it_on_every_frame)
