@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -16,25 +15,11 @@
 #include "game_driver.h"
 #include "map.h"
 #include "objects_support.h"
-#include "program_master.h"
 #include "test_support.h"
 
 namespace
 {
 const char *const start_model = "magick_world-04.obj";
-
-std::string read_file(const std::string &path)
-{
-   std::ifstream in(path, std::ios::binary);
-   std::ostringstream text;
-   text << in.rdbuf();
-   return text.str();
-}
-
-void write_file(const std::string &path, const std::string &content)
-{
-   std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-}
 
 struct DamageCase
 {
@@ -49,23 +34,23 @@ void leave_intact(const std::string &) {}
 
 void remove_file(const std::string &path) { std::filesystem::remove(path); }
 
-void empty_file(const std::string &path) { write_file(path, ""); }
+void empty_file(const std::string &path) { write_bytes(path, ""); }
 
 void random_bytes(const std::string &path)
 {
-   std::string bytes = read_file(path);
+   std::string bytes = read_bytes(path);
    std::mt19937 generator(1234);
    for (char &c : bytes) c = (char)(generator() & 0xff);
-   write_file(path, bytes);
+   write_bytes(path, bytes);
 }
 
 void objects_only(const std::string &path)
 {
-   std::istringstream lines(read_file(path));
+   std::istringstream lines(read_bytes(path));
    std::string kept, line;
    while (std::getline(lines, line))
       if (line.rfind("o ", 0) == 0) kept += line + "\n";
-   write_file(path, kept);
+   write_bytes(path, kept);
 }
 
 const DamageCase damage_cases[] = {

@@ -3,6 +3,8 @@
 #include <allegro5/allegro.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "test_support.h"
 
@@ -22,4 +24,17 @@ std::string use_data_copy()
    // inside the copy moves it there.
    al_set_exe_name((folder + "/quarnish_tests").c_str());
    return folder + "/data/";
+}
+
+std::string read_bytes(const std::string &path)
+{
+   std::ifstream in(path, std::ios::binary);
+   std::ostringstream bytes;
+   bytes << in.rdbuf();
+   return bytes.str();
+}
+
+void write_bytes(const std::string &path, const std::string &bytes)
+{
+   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }

@@ -10,3 +10,8 @@
 // folder with a trailing "/", or "" when it could not be made. The framework
 // must be started first.
 std::string use_data_copy();
+
+// The whole file as bytes ("" when it cannot be read), and writing them back
+// in its place: how a test damages a file of the copy.
+std::string read_bytes(const std::string &path);
+void write_bytes(const std::string &path, const std::string &bytes);
