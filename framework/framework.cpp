@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "display.h"
+#include "jpeg_loader.h"
 #include "screen.h"
 #include "useful.h"
 
@@ -62,7 +63,9 @@ bool initialize_allegro_framework(std::string unused)
    report_failure(audio, "install audio; running without sound");
    report_failure(al_init_native_dialog_addon(), "start the native dialog add-on");
    report_failure(al_init_primitives_addon(), "start the primitives add-on");
-   report_failure(al_init_image_addon(), "start the image add-on");
+   bool images = al_init_image_addon();
+   report_failure(images, "start the image add-on");
+   if (images) report_failure(register_jpeg_loader(), "register the JPEG loader");
    report_failure(al_init_font_addon(), "start the font add-on");
    report_failure(al_init_ttf_addon(), "start the ttf add-on");
    report_failure(al_init_acodec_addon(), "start the acodec add-on");

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config
           liballegro5-dev liballegro-image5-dev liballegro-ttf5-dev
-          liballegro-audio5-dev liballegro-acodec5-dev liballegro-dialog5-dev
+          liballegro-audio5-dev liballegro-acodec5-dev liballegro-dialog5-dev libjpeg62-turbo-dev
           libx11-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
 if [[ "${1:-}" == "test" ]]; then
    packages+=(xvfb xauth xdotool imagemagick libgl1-mesa-dri x11-utils)
