@@ -264,6 +264,15 @@ bool Model::load(std::string filename, ALLEGRO_COLOR color)
       }
    }
 
+   // A directory opens on Linux but fails at its first read; a read error
+   // counts as a file that could not be opened, and leaves nothing behind.
+   if (file.bad())
+   {
+      clear();
+      std::cerr << "Cannot open " << filename << std::endl;
+      return false;
+   }
+
    std::cout << "Model Loaded" << std::endl;
    std::cout << "  objects.size(): " << objects.size() << std::endl;
    std::cout << "  uvs.size(): " << uvs.size() << std::endl;

@@ -302,6 +302,41 @@ TEST_F(BinFiles, ModelCacheLoadsModelsAndReportsMissingOnesOnStandardError)
    EXPECT_EQ("Bin::Record created -> none.obj\n[Bin<class Model *>::auto_get] could not load \"none.obj\"\n", out);
 }
 
+TEST_F(BinFiles, ModelThatCannotBeReadIsRememberedAsAFailureUntilClear)
+{
+   fs::create_directory(root / "models" / "folder.obj");
+   const char *cases[] = {"none.obj", "folder.obj"};
+   for (const char *identifier : cases)
+   {
+      SCOPED_TRACE(identifier);
+      ModelBin models(folder("models"));
+      testing::internal::CaptureStdout();
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(nullptr, models[identifier]);
+      EXPECT_EQ("Cannot open " + (root / "models" / identifier).string() + "\n", testing::internal::GetCapturedStderr());
+      EXPECT_EQ(std::string("Bin::Record created -> ") + identifier + "\n[Bin<class Model *>::auto_get] could not load \"" +
+                   identifier + "\"\n",
+                testing::internal::GetCapturedStdout());
+      ASSERT_EQ(1u, models.records.size());
+      EXPECT_EQ(nullptr, models.records[0]->data);
+
+      // A good file in its place is not tried until the cache is cleared.
+      fs::remove(root / "models" / identifier);
+      write_text("models", identifier, "o tri\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+      testing::internal::CaptureStdout();
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(nullptr, models[identifier]);
+      EXPECT_EQ(nullptr, models.get(identifier));
+      EXPECT_EQ("", testing::internal::GetCapturedStderr());
+      EXPECT_EQ("", testing::internal::GetCapturedStdout());
+
+      models.clear();
+      testing::internal::CaptureStdout();
+      EXPECT_NE(nullptr, models[identifier]);
+      testing::internal::GetCapturedStdout();
+   }
+}
+
 TEST(FontBinSizes, StringToIntFollowsAtoi)
 {
    struct Case

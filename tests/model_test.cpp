@@ -3,7 +3,11 @@
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_primitives.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -253,6 +257,62 @@ TEST(ModelLoad, MissingFileLeavesAnEmptyModelAndSaysSoOnStandardError)
    EXPECT_TRUE(model.uvs.empty());
    EXPECT_TRUE(model.normals.empty());
    EXPECT_TRUE(model.textures.has(0));
+}
+
+// Root reads a file whatever its mode, so a mode-000 file is tried as an
+// unprivileged user in a child process; the exit code is whether it loaded.
+static void load_as_nobody(const std::string &path)
+{
+   if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+   Model model;
+   bool loaded = model.load(path, color::white);
+   std::fflush(stderr);
+   _exit(loaded ? 1 : 0);
+}
+
+TEST(ModelLoad, WhatCannotBeReadAsAFileFailsLikeAMissingFile)
+{
+   std::string folder = make_temp_folder();
+   ASSERT_FALSE(folder.empty());
+   std::string directory = folder + "/folder.obj";
+   ASSERT_EQ(0, mkdir(directory.c_str(), 0755));
+   struct Case
+   {
+      const char *what;
+      std::string path;
+   } cases[] = {
+      {"missing", folder + "/absent.obj"},
+      {"directory", directory},
+      // Opens, but the first read fails (nothing is mapped at address 0).
+      {"read error", "/proc/self/mem"},
+   };
+   for (const Case &c : cases)
+   {
+      SCOPED_TRACE(c.what);
+      Model model;
+      ASSERT_TRUE(load_text(model, "o a\nv 0 0 0\nvt 0 0\nvn 0 1 0\nf 1 1 1\n"));
+      testing::internal::CaptureStdout();
+      testing::internal::CaptureStderr();
+      EXPECT_FALSE(model.load(c.path, color::white));
+      EXPECT_EQ("Cannot open " + c.path + "\n", testing::internal::GetCapturedStderr());
+      EXPECT_EQ("", testing::internal::GetCapturedStdout());
+      EXPECT_TRUE(model.objects.empty());
+      EXPECT_TRUE(model.vertexes.empty());
+      EXPECT_TRUE(model.uvs.empty());
+      EXPECT_TRUE(model.normals.empty());
+   }
+}
+
+TEST(ModelLoad, FileWithoutReadPermissionFailsToLoad)
+{
+   // The folder must be open to the other user, so only the file's own mode
+   // decides; the readable control shows that the user could load it.
+   std::string path = write_model("o a\nv 0 0 0\n");
+   ASSERT_EQ(0, chmod(path.substr(0, path.rfind('/')).c_str(), 0755));
+   ASSERT_EQ(0, chmod(path.c_str(), 0644));
+   EXPECT_EXIT(load_as_nobody(path), testing::ExitedWithCode(1), "");
+   ASSERT_EQ(0, chmod(path.c_str(), 0));
+   EXPECT_EXIT(load_as_nobody(path), testing::ExitedWithCode(0), "^Cannot open " + path + "\n$");
 }
 
 TEST(ModelLoad, SecondLoadReplacesPoolsAndObjectsButKeepsTextures)
