@@ -1,6 +1,7 @@
 #include "model.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -36,15 +37,19 @@ static int corner_index(const std::string &text)
 }
 
 // Up to count numbers from text; anything missing or unreadable is 0.
-static void read_floats(const char *text, float *values, int count)
+// False when a number read is not finite (nan, inf, or too large a float).
+static bool read_floats(const char *text, float *values, int count)
 {
+   bool finite = true;
    for (int i = 0; i < count; i++)
    {
       char *end = nullptr;
       values[i] = std::strtof(text, &end);
       if (end == text) values[i] = 0;
+      if (!std::isfinite(values[i])) finite = false;
       text = end;
    }
+   return finite;
 }
 
 vec3d vertex_to_vec3d(const ALLEGRO_VERTEX &vertex) { return vec3d(vertex.x, vertex.y, vertex.z); }
@@ -203,8 +208,11 @@ bool Model::load(std::string filename, ALLEGRO_COLOR color)
    }
 
    std::string line;
-   while (std::getline(file, line))
+   int line_number = 0;
+   bool finite = true;
+   while (finite && std::getline(file, line))
    {
+      line_number++;
       if (!line.empty() && line.back() == '\r') line.pop_back();
 
       if (line.compare(0, 2, "o ") == 0)
@@ -215,7 +223,7 @@ bool Model::load(std::string filename, ALLEGRO_COLOR color)
       else if (line.compare(0, 2, "v ") == 0)
       {
          float p[3];
-         read_floats(line.c_str() + 2, p, 3);
+         finite = read_floats(line.c_str() + 2, p, 3);
          ALLEGRO_VERTEX vertex;
          vertex.x = p[0];
          vertex.y = p[1];
@@ -231,13 +239,13 @@ bool Model::load(std::string filename, ALLEGRO_COLOR color)
          // indices keep counting from the start of the file.
          if (!objects.empty()) objects.back().has_uvs = true;
          float uv[2];
-         read_floats(line.c_str() + 3, uv, 2);
+         finite = read_floats(line.c_str() + 3, uv, 2);
          uvs.push_back(vec2d(uv[0], uv[1]));
       }
       else if (line.compare(0, 3, "vn ") == 0)
       {
          float n[3];
-         read_floats(line.c_str() + 2, n, 3);
+         finite = read_floats(line.c_str() + 2, n, 3);
          normals.push_back(vec3d(n[0], n[1], n[2]));
       }
       else if (line.compare(0, 2, "f ") == 0)
@@ -270,6 +278,15 @@ bool Model::load(std::string filename, ALLEGRO_COLOR color)
    {
       clear();
       std::cerr << "Cannot open " << filename << std::endl;
+      return false;
+   }
+   // Non-finite numbers would reach the collision mesh and the bodies: a
+   // damaged file is refused whole, as a missing one is.
+   if (!finite)
+   {
+      clear();
+      std::cerr << "Cannot load " << filename << ": line " << line_number << " holds a number that is not finite"
+                << std::endl;
       return false;
    }
 

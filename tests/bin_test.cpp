@@ -305,15 +305,25 @@ TEST_F(BinFiles, ModelCacheLoadsModelsAndReportsMissingOnesOnStandardError)
 TEST_F(BinFiles, ModelThatCannotBeReadIsRememberedAsAFailureUntilClear)
 {
    fs::create_directory(root / "models" / "folder.obj");
-   const char *cases[] = {"none.obj", "folder.obj"};
-   for (const char *identifier : cases)
+   write_text("models", "nan.obj", "o tri\nv 0 0 0\nv nan 0 0\nv 0 1 0\nf 1 2 3\n");
+   struct Case
    {
+      const char *identifier;
+      std::string err;
+   } cases[] = {
+      {"none.obj", "Cannot open " + (root / "models" / "none.obj").string() + "\n"},
+      {"folder.obj", "Cannot open " + (root / "models" / "folder.obj").string() + "\n"},
+      {"nan.obj", "Cannot load " + (root / "models" / "nan.obj").string() + ": line 3 holds a number that is not finite\n"},
+   };
+   for (const Case &c : cases)
+   {
+      const char *identifier = c.identifier;
       SCOPED_TRACE(identifier);
       ModelBin models(folder("models"));
       testing::internal::CaptureStdout();
       testing::internal::CaptureStderr();
       EXPECT_EQ(nullptr, models[identifier]);
-      EXPECT_EQ("Cannot open " + (root / "models" / identifier).string() + "\n", testing::internal::GetCapturedStderr());
+      EXPECT_EQ(c.err, testing::internal::GetCapturedStderr());
       EXPECT_EQ(std::string("Bin::Record created -> ") + identifier + "\n[Bin<class Model *>::auto_get] could not load \"" +
                    identifier + "\"\n",
                 testing::internal::GetCapturedStdout());

@@ -259,6 +259,55 @@ TEST(ModelLoad, MissingFileLeavesAnEmptyModelAndSaysSoOnStandardError)
    EXPECT_TRUE(model.textures.has(0));
 }
 
+// A non-finite number in the pools would reach the collision mesh and the
+// bodies; such a file is refused as a whole, like a missing one.
+TEST(ModelLoad, NonFiniteNumberFailsTheLoadNamingFileAndLine)
+{
+   struct Case
+   {
+      const char *line;
+      bool loads;
+   } cases[] = {
+      {"v 1 2 3", true},
+      {"v nan 0 0", false},
+      {"v 0 0 -NaN", false},
+      {"vn 0 inf 0", false},
+      {"vn 0 0 -infinity", false},
+      {"v 1 1e999 1", false},
+      {"v 0x1p200 0 0", false},
+      {"vt 0.5 nan", false},
+      // Only the numbers the pools keep count: a fourth coordinate is dropped.
+      {"v 1 2 3 nan", true},
+      {"vt 0 0 inf", true},
+      // Too small for a float is zero, which is finite.
+      {"v 1e-999 0 0", true},
+   };
+   for (const Case &c : cases)
+   {
+      SCOPED_TRACE(c.line);
+      std::string path = write_model(std::string("o a\nv 0 0 0\n") + c.line + "\nf 1 1 1\n");
+      Model model;
+      testing::internal::CaptureStdout();
+      testing::internal::CaptureStderr();
+      bool loaded = model.load(path, color::white);
+      std::string err = testing::internal::GetCapturedStderr();
+      std::string out = testing::internal::GetCapturedStdout();
+      EXPECT_EQ(c.loads, loaded);
+      if (c.loads)
+      {
+         EXPECT_EQ("", err);
+         EXPECT_EQ(1u, model.objects.size());
+         continue;
+      }
+      EXPECT_EQ("Cannot load " + path + ": line 3 holds a number that is not finite\n", err);
+      EXPECT_EQ("", out);
+      EXPECT_TRUE(model.objects.empty());
+      EXPECT_TRUE(model.vertexes.empty());
+      EXPECT_TRUE(model.uvs.empty());
+      EXPECT_TRUE(model.normals.empty());
+   }
+}
+
 // Root reads a file whatever its mode, so a mode-000 file is tried as an
 // unprivileged user in a child process; the exit code is whether it loaded.
 static void load_as_nobody(const std::string &path)
