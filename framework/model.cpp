@@ -2,7 +2,7 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -26,30 +26,203 @@ static bool is_drawable(const std::vector<int> &indices, size_t pool_size)
    return indices.size() >= 3 && all_in_pool(indices, pool_size);
 }
 
-// The decimal integer at the start of text as atoi reads it, minus one;
-// clamped so that huge numbers stay defined.
-static int corner_index(const std::string &text)
-{
-   long value = std::strtol(text.c_str(), nullptr, 10);
-   if (value > INT_MAX) value = INT_MAX;
-   if (value <= INT_MIN) value = (long)INT_MIN + 1;
-   return (int)value - 1;
-}
+// A corner's 0-based pool index from the number written; the clamped lower
+// end stays defined after the subtraction.
+static int corner_index(int number) { return number == INT_MIN ? INT_MIN : number - 1; }
 
-// Up to count numbers from text; anything missing or unreadable is 0.
-// False when a number read is not finite (nan, inf, or too large a float).
-static bool read_floats(const char *text, float *values, int count)
+// Up to count numbers from [text, end); anything missing or unreadable is 0,
+// and once one is unreadable so are the rest. False when a number read is
+// not finite (nan, inf, or too large a float).
+static bool read_floats(const char *text, const char *end, float *values, int count)
 {
    bool finite = true;
    for (int i = 0; i < count; i++)
    {
-      char *end = nullptr;
-      values[i] = std::strtof(text, &end);
-      if (end == text) values[i] = 0;
+      text = parse_float(text, end, values[i]);
       if (!std::isfinite(values[i])) finite = false;
-      text = end;
    }
    return finite;
+}
+
+// One "f " line's corners from [text, end): every single blank ends a
+// corner and every "/" a part; parts 0, 1 and 2 are the vertex, texture
+// coordinate and normal, and a corner without one gets -1. The corners
+// gather in the scratch lists first, so that each face list is made once
+// at its final size.
+static void read_face(Model::Object &object, std::vector<int> (&scratch)[3], const char *text, const char *end)
+{
+   for (auto &list : scratch) list.clear();
+   const char *p = text;
+   for (;;)
+   {
+      bool more_parts = true;
+      for (int k = 0; k < 3; k++)
+      {
+         int value = -1;
+         if (more_parts)
+         {
+            // A plain number is read on the way; anything else as a whole part.
+            const char *part = p;
+            int number = 0;
+            if (p < end && is_digit(*p)) number = parse_int(p, end, &p);
+            if (p < end && *p != '/' && *p != ' ')
+            {
+               while (p < end && *p != '/' && *p != ' ') p++;
+               number = parse_int(part, p);
+            }
+            if (p > part) value = corner_index(number);
+            more_parts = p < end && *p == '/';
+            if (more_parts) p++;
+         }
+         scratch[k].push_back(value);
+      }
+      // Parts past the third are dropped.
+      while (p < end && *p != ' ') p++;
+      if (p == end) break;
+      p++;
+   }
+   object.face_index_lists.emplace_back(scratch[0].begin(), scratch[0].end());
+   object.uv_index_lists.emplace_back(scratch[1].begin(), scratch[1].end());
+   object.normal_index_lists.emplace_back(scratch[2].begin(), scratch[2].end());
+}
+
+enum class LineKind
+{
+   object,
+   vertex,
+   uv,
+   normal,
+   face,
+   other
+};
+
+// What a line holds, told by its first two or three characters.
+static LineKind line_kind(const char *line, size_t length)
+{
+   if (length < 2) return LineKind::other;
+   if (line[1] == ' ')
+   {
+      if (line[0] == 'o') return LineKind::object;
+      if (line[0] == 'v') return LineKind::vertex;
+      if (line[0] == 'f') return LineKind::face;
+      return LineKind::other;
+   }
+   if (length < 3 || line[0] != 'v' || line[2] != ' ') return LineKind::other;
+   if (line[1] == 't') return LineKind::uv;
+   if (line[1] == 'n') return LineKind::normal;
+   return LineKind::other;
+}
+
+// How many of each a file holds, so that the pools and face lists are made
+// at their full size once instead of growing.
+struct LineCounts
+{
+   size_t vertexes = 0, uvs = 0, normals = 0;
+   std::vector<size_t> faces; // per object
+};
+
+static void count_line(LineCounts &counts, const char *line, size_t length)
+{
+   switch (line_kind(line, length))
+   {
+   case LineKind::object: counts.faces.push_back(0); break;
+   case LineKind::vertex: counts.vertexes++; break;
+   case LineKind::uv: counts.uvs++; break;
+   case LineKind::normal: counts.normals++; break;
+   case LineKind::face:
+      if (!counts.faces.empty()) counts.faces.back()++;
+      break;
+   case LineKind::other: break;
+   }
+}
+
+// What a load keeps from line to line.
+struct LoadState
+{
+   LineCounts counts;
+   std::vector<int> corners[3];
+};
+
+// One line without its line end; false when it holds a non-finite number.
+static bool read_line(Model &model, LoadState &state, const char *line, size_t length)
+{
+   const char *end = line + length;
+   float values[3];
+   bool finite = true;
+   switch (line_kind(line, length))
+   {
+   case LineKind::object:
+   {
+      model.objects.push_back(Model::Object(&model));
+      Model::Object &object = model.objects.back();
+      object.name.assign(line + 2, length - 2);
+      // The file may have changed since it was counted; the counts only
+      // size the lists.
+      size_t index = model.objects.size() - 1;
+      size_t faces = index < state.counts.faces.size() ? state.counts.faces[index] : 0;
+      object.face_index_lists.reserve(faces);
+      object.uv_index_lists.reserve(faces);
+      object.normal_index_lists.reserve(faces);
+      break;
+   }
+   case LineKind::vertex:
+      finite = read_floats(line + 2, end, values, 3);
+      model.vertexes.push_back(build_vertex(values[0], values[1], values[2], color::white, 0, 0));
+      break;
+   case LineKind::uv:
+      // Before any object the coordinate still joins the pool, so later
+      // indices keep counting from the start of the file.
+      if (!model.objects.empty()) model.objects.back().has_uvs = true;
+      finite = read_floats(line + 3, end, values, 2);
+      model.uvs.push_back(vec2d(values[0], values[1]));
+      break;
+   case LineKind::normal:
+      finite = read_floats(line + 2, end, values, 3);
+      model.normals.push_back(vec3d(values[0], values[1], values[2]));
+      break;
+   case LineKind::face:
+      // A face needs an object to belong to.
+      if (!model.objects.empty()) read_face(model.objects.back(), state.corners, line + 2, end);
+      break;
+   case LineKind::other: break;
+   }
+   return finite;
+}
+
+// Hands every line of the file to read, without its line end or a carriage
+// return before it, until read returns false. The file is read in large
+// blocks and cut into lines in place; the unfinished line at a block's end
+// moves to the front for the next block. False when the file could not be
+// read.
+template <class Read>
+static bool for_each_line(std::istream &file, std::vector<char> &buffer, Read read)
+{
+   size_t kept = 0;
+   bool going = true, at_end = false;
+   while (going && !at_end)
+   {
+      // A line longer than the buffer makes it grow.
+      if (kept == buffer.size()) buffer.resize(buffer.size() * 2);
+      file.read(buffer.data() + kept, (std::streamsize)(buffer.size() - kept));
+      if (file.bad()) return false;
+      at_end = file.eof();
+
+      const char *p = buffer.data(), *end = p + kept + file.gcount();
+      while (going && p < end)
+      {
+         const char *line_end = static_cast<const char *>(std::memchr(p, '\n', end - p));
+         // A last line without a line end is read too.
+         if (!line_end && !at_end) break;
+         if (!line_end) line_end = end;
+         size_t length = line_end - p;
+         if (length > 0 && p[length - 1] == '\r') length--;
+         going = read(p, length);
+         p = line_end < end ? line_end + 1 : end;
+      }
+      kept = end - p;
+      std::memmove(buffer.data(), p, kept);
+   }
+   return true;
 }
 
 vec3d vertex_to_vec3d(const ALLEGRO_VERTEX &vertex) { return vec3d(vertex.x, vertex.y, vertex.z); }
@@ -207,74 +380,36 @@ bool Model::load(std::string filename, ALLEGRO_COLOR color)
       return false;
    }
 
-   std::string line;
+   // A first pass counts the lines, a second one reads them.
+   std::vector<char> buffer(1 << 18);
+   LoadState state;
+   LineCounts &counts = state.counts;
+   bool readable = for_each_line(file, buffer, [&](const char *line, size_t length) {
+      count_line(counts, line, length);
+      return true;
+   });
+   file.clear();
+   readable = readable && file.seekg(0);
+
    int line_number = 0;
    bool finite = true;
-   while (finite && std::getline(file, line))
+   if (readable)
    {
-      line_number++;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-
-      if (line.compare(0, 2, "o ") == 0)
-      {
-         objects.push_back(Object(this));
-         objects.back().name = line.substr(2);
-      }
-      else if (line.compare(0, 2, "v ") == 0)
-      {
-         float p[3];
-         finite = read_floats(line.c_str() + 2, p, 3);
-         ALLEGRO_VERTEX vertex;
-         vertex.x = p[0];
-         vertex.y = p[1];
-         vertex.z = p[2];
-         vertex.u = 0;
-         vertex.v = 0;
-         vertex.color = color::white;
-         vertexes.push_back(vertex);
-      }
-      else if (line.compare(0, 3, "vt ") == 0)
-      {
-         // Before any object the coordinate still joins the pool, so later
-         // indices keep counting from the start of the file.
-         if (!objects.empty()) objects.back().has_uvs = true;
-         float uv[2];
-         finite = read_floats(line.c_str() + 3, uv, 2);
-         uvs.push_back(vec2d(uv[0], uv[1]));
-      }
-      else if (line.compare(0, 3, "vn ") == 0)
-      {
-         float n[3];
-         finite = read_floats(line.c_str() + 2, n, 3);
-         normals.push_back(vec3d(n[0], n[1], n[2]));
-      }
-      else if (line.compare(0, 2, "f ") == 0)
-      {
-         // A face needs an object to belong to.
-         if (objects.empty()) continue;
-         Object &object = objects.back();
-         object.face_index_lists.emplace_back();
-         object.uv_index_lists.emplace_back();
-         object.normal_index_lists.emplace_back();
-         std::vector<int> *lists[3] = {&object.face_index_lists.back(), &object.uv_index_lists.back(),
-                                       &object.normal_index_lists.back()};
-
-         for (const std::string &corner : split_string(" ", line.substr(2)))
-         {
-            std::vector<std::string> parts = split_string("/", corner);
-            for (size_t k = 0; k < 3; k++)
-            {
-               int value = -1;
-               if (k < parts.size() && !parts[k].empty()) value = corner_index(parts[k]);
-               lists[k]->push_back(value);
-            }
-         }
-      }
+      objects.reserve(counts.faces.size());
+      vertexes.reserve(counts.vertexes);
+      uvs.reserve(counts.uvs);
+      normals.reserve(counts.normals);
+      readable = for_each_line(file, buffer, [&](const char *line, size_t length) {
+         line_number++;
+         finite = read_line(*this, state, line, length);
+         return finite;
+      });
    }
 
-   // A directory opens on Linux but fails at its first read; a read error
-   // counts as a file that could not be opened, and leaves nothing behind.
-   if (file.bad())
+   // A directory opens on Linux but fails at its first read; a read error,
+   // or a file that cannot be read twice, counts as a file that could not be
+   // opened, and leaves nothing behind.
+   if (!readable)
    {
       clear();
       std::cerr << "Cannot open " << filename << std::endl;

@@ -1,5 +1,6 @@
 #include "useful.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <sstream>
 #include <utility>
@@ -23,6 +24,27 @@ std::vector<std::string> split_string(std::string delimiter, std::string text)
    }
    pieces.push_back(text.substr(s));
    return pieces;
+}
+
+const char *parse_float(const char *begin, const char *end, float &value)
+{
+   const char *p = begin;
+   while (p < end && is_c_space(*p)) p++;
+   // Plain decimals take the fast road, which rounds exactly as strtof does.
+   const char *first = p < end && *p == '-' ? p + 1 : p;
+   if (first < end && (is_digit(*first) || *first == '.'))
+   {
+      std::from_chars_result result = std::from_chars(p, end, value);
+      bool hexadecimal = result.ptr < end && (*result.ptr == 'x' || *result.ptr == 'X');
+      if (result.ec == std::errc() && !hexadecimal) return result.ptr;
+   }
+   // Signs, hexadecimal, inf, nan and numbers beyond the float range: strtof
+   // itself, on a terminated copy.
+   std::string text(begin, end);
+   char *stop = nullptr;
+   value = std::strtof(text.c_str(), &stop);
+   if (stop == text.c_str()) value = 0;
+   return begin + (stop - text.c_str());
 }
 
 template <class T>

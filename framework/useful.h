@@ -3,6 +3,7 @@
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_primitives.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,33 @@ constexpr float FRAME_DURATION_F = (float)FRAME_DURATION;
 // empty pieces are kept and the tail is always appended. An empty delimiter
 // gives no pieces at all.
 std::vector<std::string> split_string(std::string delimiter, std::string text);
+
+// White space as the C library's number readers skip it in the "C" locale.
+inline bool is_c_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The integer at the start of [begin, end) by atoi's rules (leading white
+// space, an optional sign, digits; 0 without any), clamped to the int range.
+// Where the digits end goes to stop. Inline: the model loader reads millions.
+inline int parse_int(const char *begin, const char *end, const char **stop = nullptr)
+{
+   const char *p = begin;
+   while (p < end && is_c_space(*p)) p++;
+   bool negative = p < end && *p == '-';
+   if (p < end && (*p == '-' || *p == '+')) p++;
+   // Past INT_MAX + 1 the value only needs to stay out of range.
+   long long value = 0;
+   for (; p < end && is_digit(*p); p++)
+      if (value <= INT_MAX) value = value * 10 + (*p - '0');
+   if (stop) *stop = p;
+   if (negative) value = -value;
+   if (value > INT_MAX) return INT_MAX;
+   if (value < INT_MIN) return INT_MIN;
+   return (int)value;
+}
+// The float at the start of [begin, end) as strtof reads it; returns where
+// the number ends, or begin (with value 0) when there is none.
+const char *parse_float(const char *begin, const char *end, float &value);
 
 // The value as a default-state text stream writes it.
 std::string tostring(float value);

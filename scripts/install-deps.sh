@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; with "test", also those the
-# test suite needs (a virtual X server, window tools, screenshots).
+# test suite needs (a virtual X server, window tools, screenshots) and the
+# reference OBJ parser that the model-loading benchmark compares against.
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config
@@ -8,7 +9,7 @@ packages=(build-essential cmake pkg-config
           liballegro-audio5-dev liballegro-acodec5-dev liballegro-dialog5-dev libjpeg62-turbo-dev
           libx11-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
 if [[ "${1:-}" == "test" ]]; then
-   packages+=(xvfb xauth xdotool imagemagick libgl1-mesa-dri x11-utils)
+   packages+=(xvfb xauth xdotool imagemagick libgl1-mesa-dri x11-utils libtinyobjloader-dev)
 fi
 
 missing=()

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -164,6 +165,127 @@ TEST(ModelLoad, UnreadableCoordinatesBecomeZero)
    EXPECT_FLOAT_EQ(0, model.uvs[0].y);
    ASSERT_EQ(1u, model.normals.size());
    expect_vec(vec3d(1, 2, 0), model.normals[0]);
+}
+
+// Numbers are read as strtof reads them, to the last bit, and each one
+// starts where the one before it stopped.
+TEST(ModelLoad, CoordinatesAreReadAsFormattedFloatInput)
+{
+   struct Case
+   {
+      const char *line;
+      float x, y, z;
+   } cases[] = {
+      {"v +3 0x1p3 .5", 3, 8, 0.5f},
+      {"v -.5e-2 +.25 -0x1.8p1", -0.005f, 0.25f, -3},
+      {"v 00012 1E3 5.", 12, 1000, 5},
+      {"v 1e-40 1e-999 0.1", 1e-40f, 0, 0.1f},
+      {"v 123456789012345678901234567890 3.4028235e38 1.17549435e-38", 1.23456789e29f, 3.4028235e38f,
+       1.17549435e-38f},
+      {"v 0.30000001192092896 16777217 2.5e-45", 0.3f, 16777216, 2.8e-45f},
+      // Each reading goes on where the last one stopped: an exponent without
+      // digits or a stray letter stops it, and what follows reads as nothing.
+      {"v 1e 2 3", 1, 0, 0},
+      {"v 1.5f 2 3", 1.5f, 0, 0},
+      {"v 1,5 2 3", 1, 0, 0},
+      {"v 0x 1 2", 0, 0, 0},
+      {"v \t\v\f1\t2\r3", 1, 2, 3},
+   };
+   for (const Case &c : cases)
+   {
+      SCOPED_TRACE(c.line);
+      Model model;
+      ASSERT_TRUE(load_text(model, std::string(c.line) + "\n"));
+      ASSERT_EQ(1u, model.vertexes.size());
+      // Bit for bit, so that a rounding in the last place shows.
+      EXPECT_EQ(0, std::memcmp(&c.x, &model.vertexes[0].x, sizeof(float))) << model.vertexes[0].x;
+      EXPECT_EQ(0, std::memcmp(&c.y, &model.vertexes[0].y, sizeof(float))) << model.vertexes[0].y;
+      EXPECT_EQ(0, std::memcmp(&c.z, &model.vertexes[0].z, sizeof(float))) << model.vertexes[0].z;
+   }
+}
+
+// Each corner part is read by atoi's rules within its own part only.
+TEST(ModelLoad, CornerPartsAreReadWithinTheirOwnBounds)
+{
+   struct Case
+   {
+      std::string line;
+      std::vector<Corner> corners;
+   } cases[] = {
+      // White space before a number is skipped, but never across a blank
+      // that ends the corner: the tab alone is a corner of its own.
+      {"f \t3 1/\t2/ \t 5", {{2, -1, -1}, {0, 1, -1}, {-1, -1, -1}, {4, -1, -1}}},
+      {"f +5/-0/+ 3x/4y/5z", {{4, -1, -1}, {2, 3, 4}}},
+      {"f 1/2abc/3 2//", {{0, 1, 2}, {1, -1, -1}}},
+      {"f 1\r 2", {{0, -1, -1}, {1, -1, -1}}},
+      {std::string("f 1\0x 2", 7), {{0, -1, -1}, {1, -1, -1}}},
+      {"f 2147483648 -2147483647 -2147483648", {{INT_MAX - 1, -1, -1}, {INT_MIN, -1, -1}, {INT_MIN, -1, -1}}},
+      {"f ///", {{-1, -1, -1}}},
+   };
+   for (const Case &c : cases)
+   {
+      SCOPED_TRACE(c.line);
+      Model model;
+      ASSERT_TRUE(load_text(model, "o thing\n" + c.line + "\n"));
+      ASSERT_EQ(1u, model.objects.size());
+      expect_face(model.objects[0], 0, c.corners);
+   }
+}
+
+TEST(ModelLoad, LinesEndOnlyAtLineFeedsAndLoseOneCarriageReturn)
+{
+   struct Case
+   {
+      std::string text;
+      std::vector<std::string> names;
+   } cases[] = {
+      {"o a\r\r\n", {"a\r"}},
+      {"o x\ro y\n", {"x\ro y"}},
+      {std::string("o a\0b\no c", 9), {std::string("a\0b", 3), "c"}},
+      {"\n\n\no z\r", {"z"}},
+      {"o  \n", {" "}},
+      {"", {}},
+   };
+   for (const Case &c : cases)
+   {
+      SCOPED_TRACE(testing::PrintToString(c.text));
+      Model model;
+      ASSERT_TRUE(load_text(model, c.text));
+      ASSERT_EQ(c.names.size(), model.objects.size());
+      for (size_t i = 0; i < c.names.size(); i++) EXPECT_EQ(c.names[i], model.objects[i].name);
+   }
+}
+
+// A large file is read in pieces: lines that straddle two of them, and one
+// longer than a piece, are read whole.
+TEST(ModelLoad, LongFileAndLongLinesAreReadWhole)
+{
+   std::string text;
+   for (int i = 0; i < 30000; i++) text += "v " + std::to_string(i) + " 0.5 -" + std::to_string(i % 7) + "\n";
+   std::string long_name(700000, 'n');
+   long_name[123456] = ' ';
+   text += "o " + long_name + "\n";
+   for (int i = 0; i < 30000; i++)
+      text += "f " + std::to_string(i + 1) + "/" + std::to_string(i % 5 + 1) + " 2 " + std::to_string(30000 - i) + "\n";
+   text += "o last";
+
+   Model model;
+   ASSERT_TRUE(load_text(model, text));
+   ASSERT_EQ(30000u, model.vertexes.size());
+   for (int i = 0; i < 30000; i += 997)
+   {
+      EXPECT_EQ((float)i, model.vertexes[i].x);
+      EXPECT_EQ(-(float)(i % 7), model.vertexes[i].z);
+   }
+   ASSERT_EQ(2u, model.objects.size());
+   EXPECT_EQ(long_name, model.objects[0].name);
+   EXPECT_EQ("last", model.objects[1].name);
+   ASSERT_EQ(30000, model.objects[0].get_num_faces());
+   for (int i = 0; i < 30000; i += 1009)
+   {
+      SCOPED_TRACE(i);
+      expect_face(model.objects[0], i, {{i, i % 5, -1}, {1, -1, -1}, {29999 - i, -1, -1}});
+   }
 }
 
 TEST(ModelLoad, HasUvsGoesOnlyToTheObjectThatIsLastAtTheVtLine)
