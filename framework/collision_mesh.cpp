@@ -72,7 +72,6 @@ CollisionMesh::CollisionMesh(Model *model)
    }
 
    // The loader stores face indices as read, so they are checked here.
-   int pool_size = (int)model->vertexes.size();
    for (int i = 0; i < (int)model->objects.size(); i++)
    {
       Model::Object &object = model->objects[i];
@@ -85,10 +84,7 @@ CollisionMesh::CollisionMesh(Model *model)
                       << " vertexes." << std::endl;
             continue;
          }
-         bool in_pool = true;
-         for (int index : indices)
-            if (index < 0 || index >= pool_size) in_pool = false;
-         if (!in_pool)
+         if (!all_in_pool(indices, model->vertexes.size()))
          {
             std::cout << "  !object " << i << " face " << j
                       << " names a vertex that is not in the model." << std::endl;

@@ -2,9 +2,9 @@
 
 #include <allegro5/allegro_ttf.h>
 
-#include <climits>
-#include <cstdlib>
 #include <iostream>
+
+#include "useful.h"
 
 FontBin::FontBin(std::string folder) : Bin<ALLEGRO_FONT *>(folder) {}
 
@@ -36,11 +36,5 @@ void FontBin::destroy_data(ALLEGRO_FONT *font)
    if (font) al_destroy_font(font);
 }
 
-int FontBin::string_to_int(std::string text)
-{
-   // strtol with clamping: atoi itself is undefined past the int range.
-   long value = std::strtol(text.c_str(), nullptr, 10);
-   if (value > INT_MAX) return INT_MAX;
-   if (value < INT_MIN) return INT_MIN;
-   return (int)value;
-}
+// Clamped: atoi itself is undefined past the int range.
+int FontBin::string_to_int(std::string text) { return parse_int(text.data(), text.data() + text.size()); }

@@ -10,17 +10,8 @@
 #include "useful.h"
 
 // Faces are stored as read, so drawing and the queries check every index
-// against its pool before use.
-static bool in_pool(int index, size_t pool_size) { return index >= 0 && (size_t)index < pool_size; }
-
-static bool all_in_pool(const std::vector<int> &indices, size_t pool_size)
-{
-   for (int index : indices)
-      if (!in_pool(index, pool_size)) return false;
-   return true;
-}
-
-// A face that can be drawn as a fan: three or more corners, all in the pool.
+// against its pool before use. A face that can be drawn as a fan: three or
+// more corners, all in the pool.
 static bool is_drawable(const std::vector<int> &indices, size_t pool_size)
 {
    return indices.size() >= 3 && all_in_pool(indices, pool_size);

@@ -53,6 +53,9 @@ public:
 
    Model();
    ~Model();
+   // Its objects point back at it: a copy's objects would point at this one.
+   Model(const Model &) = delete;
+   Model &operator=(const Model &) = delete;
 
    void clear();
    // The colour has no effect: every vertex is made white.

@@ -26,6 +26,13 @@ std::vector<std::string> split_string(std::string delimiter, std::string text)
    return pieces;
 }
 
+bool all_in_pool(const std::vector<int> &indices, size_t pool_size)
+{
+   for (int index : indices)
+      if (!in_pool(index, pool_size)) return false;
+   return true;
+}
+
 const char *parse_float(const char *begin, const char *end, float &value)
 {
    const char *p = begin;

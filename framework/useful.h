@@ -28,6 +28,10 @@ constexpr float FRAME_DURATION_F = (float)FRAME_DURATION;
 // gives no pieces at all.
 std::vector<std::string> split_string(std::string delimiter, std::string text);
 
+// Whether an index read from a file names an entry of a pool of that size.
+inline bool in_pool(int index, size_t pool_size) { return index >= 0 && (size_t)index < pool_size; }
+bool all_in_pool(const std::vector<int> &indices, size_t pool_size);
+
 // White space as the C library's number readers skip it in the "C" locale.
 inline bool is_c_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model.h"
@@ -533,6 +534,10 @@ TEST(TextureAndColorMaps, SetReplacesInPlaceAndGetFallsBack)
    EXPECT_TRUE(colors_near(color::green, colors.get(3), 0));
    EXPECT_TRUE(colors.has(4));
 }
+
+// A model's objects point back at it, so a copy could only be wrong.
+static_assert(!std::is_copy_constructible<Model>::value && !std::is_copy_assignable<Model>::value,
+              "a model cannot be copied");
 
 class ModelQueries : public testing::Test
 {
