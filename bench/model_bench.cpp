@@ -230,13 +230,15 @@ struct KeepFreedMemory
 
 const int compared_loads = 8;
 
-// fresh_memory:1 keeps every loaded copy until the iterations end, so each
-// load fills pages the process never touched, as the game's one load of a
-// model does; page faults then weigh about as much as the parsing, and the
-// file's model takes more memory than the reference's flat arrays.
-// fresh_memory:0 frees each copy, untimed, into an allocator that keeps
-// what it gets back, so both parsers fill memory the process already owns
-// and the parsing itself is timed.
+// fresh_memory:0 frees each copy, untimed, into an allocator told to keep
+// what it gets back: both parsers fill memory the process already owns, and
+// the parsing itself is timed.
+// fresh_memory:1 keeps every copy until the iterations end, so each result
+// lands in pages the process never touched, as the game's one load of a
+// model does. Page faults then weigh as much as the parsing: the model's
+// per-face lists take about 38 MB for this file, the reference's flat
+// arrays about a third of that, and the reference's scratch memory, freed
+// within each load, is reused by the next one.
 template <class Load>
 void load_compared_file(benchmark::State &state)
 {
