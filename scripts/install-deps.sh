@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; with "test", also those the
-# test suite needs (a virtual X server, window tools, screenshots) and the
-# reference OBJ parser that the model-loading benchmark compares against.
+# test suite needs (a virtual X server, window tools, screenshots).
+# libtinyobjloader-dev is the reference OBJ parser that only the model-loading
+# benchmark links; the benchmarks are configured by default, so every build
+# needs it.
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config
           liballegro5-dev liballegro-image5-dev liballegro-ttf5-dev
           liballegro-audio5-dev liballegro-acodec5-dev liballegro-dialog5-dev libjpeg62-turbo-dev
-          libx11-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
+          libx11-dev fonts-dejavu-core libgtest-dev libbenchmark-dev libtinyobjloader-dev)
 if [[ "${1:-}" == "test" ]]; then
-   packages+=(xvfb xauth xdotool imagemagick libgl1-mesa-dri x11-utils libtinyobjloader-dev)
+   packages+=(xvfb xauth xdotool imagemagick libgl1-mesa-dri x11-utils)
 fi
 
 missing=()
