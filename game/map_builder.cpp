@@ -20,14 +20,13 @@ static bool is_finite(const ALLEGRO_VERTEX &v)
 // collision mesh can use.
 static bool has_usable_face(const Model *model)
 {
-   int vertex_count = (int)model->vertexes.size();
    for (auto &object : model->objects)
       for (auto &face : object.face_index_lists)
       {
          if (face.size() != 3) continue;
          bool usable = true;
          for (int index : face)
-            usable = usable && index >= 0 && index < vertex_count && is_finite(model->vertexes[index]);
+            usable = usable && in_pool(index, model->vertexes.size()) && is_finite(model->vertexes[index]);
          if (usable) return true;
       }
    return false;
