@@ -390,6 +390,8 @@ struct ValleyCase
    vec3d push;
 };
 
+void PrintTo(const ValleyCase &c, std::ostream *os) { *os << c.name; }
+
 class ValleyTest : public PhysicsTest, public ::testing::WithParamInterface<ValleyCase>
 {
 };
@@ -505,6 +507,8 @@ struct CornerCase
    float max_turn;             // radians off the corner that still slide into it
 };
 
+void PrintTo(const CornerCase &c, std::ostream *os) { *os << c.name; }
+
 class InsideCornerTest : public PhysicsTest, public ::testing::WithParamInterface<CornerCase>
 {
 };
@@ -569,6 +573,8 @@ struct LeaveAloneCase
    std::string mesh;
    vec3d position, velocity;
 };
+
+void PrintTo(const LeaveAloneCase &c, std::ostream *os) { *os << c.name; }
 
 class LeaveAloneTest : public PhysicsTest, public ::testing::WithParamInterface<LeaveAloneCase>
 {
