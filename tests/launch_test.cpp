@@ -136,6 +136,8 @@ struct LaunchCase
    const char *alsa_config;  // written into the temporary folder
 };
 
+void PrintTo(const LaunchCase &c, std::ostream *os) { *os << c.name; }
+
 class Launch : public ::testing::TestWithParam<LaunchCase>
 {
 };
