@@ -59,7 +59,7 @@ TEST(StartUp, LeavesTheTimerQueueAndOptionsReady)
    EXPECT_TRUE(al_is_event_source_registered(event_queue, al_get_keyboard_event_source()));
    EXPECT_TRUE(al_is_event_source_registered(event_queue, al_get_mouse_event_source()));
    EXPECT_TRUE(al_is_event_source_registered(event_queue, al_get_joystick_event_source()));
-   EXPECT_TRUE(al_is_audio_installed());  // the null ALSA device of the test setup
+   EXPECT_TRUE(al_is_audio_installed());  // the silent output of the test set-up
 
    int wanted = ALLEGRO_MIN_LINEAR | ALLEGRO_MAG_LINEAR | ALLEGRO_MIPMAP;
    EXPECT_EQ(al_get_new_bitmap_flags() & wanted, wanted);
@@ -105,6 +105,8 @@ TEST(StartUp, StartsWithoutAnAudioDevice)
    std::string config = folder + "/no_device.conf";
    std::ofstream(config) << "pcm.!default {\n   type hw\n   card 99\n}\n";
    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+   // OpenAL's silent output of the other tests would stand in for the card.
+   unsetenv("ALSOFT_DRIVERS");
 
    ASSERT_TRUE(start_framework());
    EXPECT_FALSE(al_is_audio_installed());

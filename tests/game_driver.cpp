@@ -22,12 +22,13 @@ float horizontal_distance(vec3d a, vec3d b)
 }
 } // namespace
 
-bool GameDriver::start()
+bool GameDriver::start(bool seen)
 {
    master = nullptr;
    clock = 10.0;
-   if (!start_framework() || !test_display()) return false;
-   master = new ProgramMaster(test_display());
+   Display *display = seen ? test_display() : unseen_test_display();
+   if (!display) return false;
+   master = new ProgramMaster(display);
    return true;
 }
 

@@ -17,8 +17,10 @@ public:
    ProgramMaster *master; // never destroyed, as in the game
    double clock;
 
-   // False when the framework or the window could not be started.
-   bool start();
+   // False when the framework or the window could not be started. Tests
+   // that read back what was drawn ask for the display as the game makes
+   // it (`seen`); the others play on the cheaper unseen one.
+   bool start(bool seen = false);
 
    Entity *body();
    Map *room();

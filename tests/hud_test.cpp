@@ -364,7 +364,7 @@ protected:
 
    void SetUp() override
    {
-      ASSERT_TRUE(game.start());
+      ASSERT_TRUE(game.start(true));  // seen: these tests read the HUD's pixels
       // The start room's banner was timed from clock 0 during construction.
       game.clock = 5.0;
    }

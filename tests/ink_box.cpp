@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display.h"
 #include "test_support.h"
 
 static float channel_distance(ALLEGRO_COLOR a, ALLEGRO_COLOR b)
@@ -15,9 +14,8 @@ static float channel_distance(ALLEGRO_COLOR a, ALLEGRO_COLOR b)
 template <class F>
 static bool each_pixel(int x0, int y0, int x1, int y1, F f)
 {
-   Display *display = test_display();
-   if (!display) return false;
-   ALLEGRO_BITMAP *bb = al_get_backbuffer(display->al_display);
+   ALLEGRO_BITMAP *bb = test_backbuffer();
+   if (!bb) return false;
    x0 = std::max(x0, 0);
    y0 = std::max(y0, 0);
    x1 = std::min(x1, al_get_bitmap_width(bb));

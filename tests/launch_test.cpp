@@ -109,9 +109,12 @@ int wait_for_exit(pid_t pid, clock_type::duration limit)
 
 pid_t start_game(const std::string &alsa_config, const std::string &log)
 {
+   // Sound goes through ALSA, as on a player's machine, not through the
+   // silent OpenAL output the other tests use.
    std::vector<std::string> env;
    for (char **e = environ; *e; e++)
-      if (std::strncmp(*e, "ALSA_CONFIG_PATH=", 17) != 0) env.push_back(*e);
+      if (std::strncmp(*e, "ALSA_CONFIG_PATH=", 17) != 0 && std::strncmp(*e, "ALSOFT_DRIVERS=", 15) != 0)
+         env.push_back(*e);
    env.push_back("ALSA_CONFIG_PATH=" + alsa_config);
    std::vector<char *> envp;
    for (std::string &e : env) envp.push_back(e.data());
@@ -135,6 +138,8 @@ struct LaunchCase
    const char *name;
    const char *alsa_config;  // written into the temporary folder
 };
+
+void PrintTo(const LaunchCase &c, std::ostream *os) { *os << c.name; }
 
 class Launch : public ::testing::TestWithParam<LaunchCase>
 {

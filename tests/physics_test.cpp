@@ -162,6 +162,8 @@ struct SurfaceCase
    const char *printed;
 };
 
+void PrintTo(const SurfaceCase &c, std::ostream *os) { *os << c.object_name; }
+
 class SurfaceKindTest : public PhysicsTest, public ::testing::WithParamInterface<SurfaceCase>
 {
 };

@@ -136,6 +136,8 @@ struct RoomCase
    float door_x; // of the hub's door to it, at z = 16
 };
 
+void PrintTo(const RoomCase &c, std::ostream *os) { *os << c.room; }
+
 class RoomTripTest : public PlayTest, public ::testing::WithParamInterface<RoomCase>
 {
 };

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <allegro5/allegro_image.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -14,12 +15,58 @@ bool start_framework()
    return initialize_allegro_framework("");
 }
 
-Display *test_display()
+namespace
 {
-   static Display *display = nullptr;
-   if (!display && start_framework()) display = create_display(1280, 720);
-   if (!display || !display->al_display) return nullptr;
+Display *the_display = nullptr;
+bool display_unseen = false;
+
+// Under software GL filling in the pixels costs more than all else a frame
+// does, multisampled pixels four times over: frames still draw everything,
+// but only into the top-left pixel.
+Display *make_unseen_display()
+{
+   int buffers_importance, samples_importance;
+   int buffers = al_get_new_display_option(ALLEGRO_SAMPLE_BUFFERS, &buffers_importance);
+   int samples = al_get_new_display_option(ALLEGRO_SAMPLES, &samples_importance);
+   al_set_new_display_option(ALLEGRO_SAMPLE_BUFFERS, 0, ALLEGRO_SUGGEST);
+   al_set_new_display_option(ALLEGRO_SAMPLES, 0, ALLEGRO_SUGGEST);
+   Display *display = create_display(1280, 720);
+   if (display->al_display)
+   {
+      al_set_target_backbuffer(display->al_display);
+      al_set_clipping_rectangle(0, 0, 1, 1);
+   }
+   al_set_new_display_option(ALLEGRO_SAMPLE_BUFFERS, buffers, buffers_importance);
+   al_set_new_display_option(ALLEGRO_SAMPLES, samples, samples_importance);
    return display;
+}
+
+Display *shared_display(bool unseen)
+{
+   if (!the_display && start_framework())
+   {
+      display_unseen = unseen;
+      the_display = unseen ? make_unseen_display() : create_display(1280, 720);
+   }
+   if (!the_display || !the_display->al_display) return nullptr;
+   return the_display;
+}
+} // namespace
+
+Display *test_display() { return shared_display(false); }
+
+Display *unseen_test_display() { return shared_display(true); }
+
+ALLEGRO_BITMAP *test_backbuffer()
+{
+   Display *display = test_display();
+   if (!display) return nullptr;
+   if (display_unseen)
+   {
+      ADD_FAILURE() << "this test reads what was drawn on a display made for tests that do not";
+      return nullptr;
+   }
+   return al_get_backbuffer(display->al_display);
 }
 
 static ALLEGRO_EVENT_SOURCE *test_source()
@@ -142,15 +189,15 @@ void drain_event_queue()
 
 ALLEGRO_COLOR pixel_at(int x, int y)
 {
-   Display *display = test_display();
-   if (!display) return al_map_rgba_f(0, 0, 0, 0);
-   return al_get_pixel(al_get_backbuffer(display->al_display), x, y);
+   ALLEGRO_BITMAP *backbuffer = test_backbuffer();
+   if (!backbuffer) return al_map_rgba_f(0, 0, 0, 0);
+   return al_get_pixel(backbuffer, x, y);
 }
 
 bool save_screenshot(const std::string &path)
 {
-   Display *display = test_display();
-   return display && al_save_bitmap(path.c_str(), al_get_backbuffer(display->al_display));
+   ALLEGRO_BITMAP *backbuffer = test_backbuffer();
+   return backbuffer && al_save_bitmap(path.c_str(), backbuffer);
 }
 
 bool colors_near(ALLEGRO_COLOR a, ALLEGRO_COLOR b, float tolerance)

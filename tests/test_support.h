@@ -15,6 +15,13 @@ bool start_framework();
 // The one 1280x720 windowed display of this test process (made on first
 // use, after start_framework). Null if no window could be opened.
 Display *test_display();
+// The same display for tests that never read back what was drawn: made
+// without multisampling, and frames fill in only its top-left pixel.
+// Whichever of the two is asked for first makes the display of the process.
+Display *unseen_test_display();
+// The backbuffer to read drawn pixels from; fails the test (and is null) on
+// an unseen display.
+ALLEGRO_BITMAP *test_backbuffer();
 
 // Events as Allegro would deliver them. A negative timestamp means "now".
 ALLEGRO_EVENT make_event(ALLEGRO_EVENT_TYPE type, ALLEGRO_EVENT_SOURCE *source = nullptr,
@@ -41,7 +48,7 @@ bool queue_event(ALLEGRO_EVENT event);
 // Empties event_queue without handling anything.
 void drain_event_queue();
 
-// The backbuffer of the test display.
+// From the backbuffer of the test display.
 ALLEGRO_COLOR pixel_at(int x, int y);
 bool save_screenshot(const std::string &path);
 // Channels within tolerance (in 0..1 units; the default is two steps of 255).
