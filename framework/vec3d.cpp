@@ -56,3 +56,5 @@ vec3d cross_product(const vec3d &a, const vec3d &b)
 {
    return vec3d(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
+
+bool is_finite(const vec3d &v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

@@ -31,3 +31,5 @@ vec3d operator/(const vec3d &a, float f);
 float dot(const vec3d &a, const vec3d &b);
 float dot_product(const vec3d &a, const vec3d &b);
 vec3d cross_product(const vec3d &a, const vec3d &b);
+// No component is NaN or infinite.
+bool is_finite(const vec3d &v);

@@ -1,6 +1,5 @@
 #include "map_builder.h"
 
-#include <cmath>
 #include <iostream>
 
 #include "collision_mesh.h"
@@ -10,11 +9,6 @@
 #include "map.h"
 #include "model.h"
 #include "useful.h"
-
-static bool is_finite(const ALLEGRO_VERTEX &v)
-{
-   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 // A triangle whose three corners are finite vertices of the model: a face the
 // collision mesh can use.
@@ -26,7 +20,7 @@ static bool has_usable_face(const Model *model)
          if (face.size() != 3) continue;
          bool usable = true;
          for (int index : face)
-            usable = usable && in_pool(index, model->vertexes.size()) && is_finite(model->vertexes[index]);
+            usable = usable && in_pool(index, model->vertexes.size()) && is_finite(vertex_to_vec3d(model->vertexes[index]));
          if (usable) return true;
       }
    return false;

@@ -2,7 +2,6 @@
 
 #include <allegro5/allegro.h>
 
-#include <cmath>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,8 +22,6 @@ void notify(const std::string &text)
 {
    send_screen_text(HUD::SHOW_NOTIFICATION, text);
 }
-
-bool is_finite(vec3d v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }
 
 void ProgramMaster::on_frame()
