@@ -5,6 +5,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+# Tests run on half the cores. Each test process is several busy threads (its
+# frames, the game's timer, the sound mixer) sharing one X server, and they
+# touch a lot of fresh memory, which costs most in a virtual machine: with one
+# test per core every test took two to five times its CPU time alone, and the
+# suite was no sooner done.
+test_jobs=$(( jobs > 1 ? jobs / 2 : 1 ))
 # Where the two build folders go (the source tree unless told otherwise).
 build_root=${QUARNISH_BUILD_ROOT:-$root}
 
@@ -20,7 +26,7 @@ run_suite() {
    cmake -S "$root" -B "$dir" "$@" &&
    cmake --build "$dir" -j "$jobs" &&
    xvfb-run -a -s "-screen 0 1920x1080x24 +extension GLX" \
-      ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 900
+      ctest --test-dir "$dir" -j "$test_jobs" --output-on-failure --timeout 900
 }
 
 # Both suites run even when the first fails, so one run reports everything.
