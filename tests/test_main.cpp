@@ -12,10 +12,13 @@
 //   test fighting over the cores with the other tests.
 // - The heap grown for the vertices of one frame is kept for the next
 //   instead of being handed back and faulted in again.
+// - The dialog add-on's toolkit does not look for an accessibility bus,
+//   which forks the whole test process to start one, every time.
 static void cheapen_drawing_and_sound()
 {
    setenv("ALSOFT_DRIVERS", "null", 0);
    setenv("LP_NUM_THREADS", "0", 0);
+   setenv("NO_AT_BRIDGE", "1", 0);
    mallopt(M_MMAP_THRESHOLD, 32 << 20);
    mallopt(M_TRIM_THRESHOLD, 1 << 30);
    mallopt(M_TOP_PAD, 64 << 20);
