@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <vector>
 
 #include <jpeglib.h>
@@ -40,9 +41,12 @@ bool read_whole_file(const char *filename, std::vector<unsigned char> &bytes)
    return ok;
 }
 
-// Decodes the picture into a new bitmap of the current new-bitmap settings;
-// null when libjpeg reports an error or a warning.
-ALLEGRO_BITMAP *decode(const std::vector<unsigned char> &bytes, const char *filename)
+// Decodes the picture into rgb, three bytes a pixel, row after row. The
+// buffer grows only as rows arrive, so a header that claims a huge picture
+// costs no more than the rows the file really holds. False when libjpeg
+// reports an error or a warning, or when memory runs out.
+bool decode_rows(const std::vector<unsigned char> &bytes, const char *filename, std::vector<unsigned char> &rgb,
+                 int &width, int &height)
 {
    jpeg_decompress_struct decoder;
    std::memset(&decoder, 0, sizeof decoder);
@@ -50,21 +54,14 @@ ALLEGRO_BITMAP *decode(const std::vector<unsigned char> &bytes, const char *file
    decoder.err = jpeg_std_error(&errors.manager);
    errors.manager.error_exit = jump_out;
    errors.manager.emit_message = jump_out_on_warning;
-   // Set after the jump point and read after a jump back to it.
-   ALLEGRO_BITMAP *volatile bitmap = nullptr;
 
    if (setjmp(errors.escape))
    {
       char text[JMSG_LENGTH_MAX];
       errors.manager.format_message(reinterpret_cast<j_common_ptr>(&decoder), text);
       std::cout << "[load_jpeg] " << text << " in \"" << filename << "\"" << std::endl;
-      if (bitmap)
-      {
-         if (al_is_bitmap_locked(bitmap)) al_unlock_bitmap(bitmap);
-         al_destroy_bitmap(bitmap);
-      }
       jpeg_destroy_decompress(&decoder);
-      return nullptr;
+      return false;
    }
 
    jpeg_create_decompress(&decoder);
@@ -75,9 +72,40 @@ ALLEGRO_BITMAP *decode(const std::vector<unsigned char> &bytes, const char *file
    decoder.out_color_space = JCS_RGB;
    jpeg_start_decompress(&decoder);
 
-   int width = (int)decoder.output_width;
-   int height = (int)decoder.output_height;
-   bitmap = al_create_bitmap(width, height);
+   width = (int)decoder.output_width;
+   height = (int)decoder.output_height;
+   size_t row_bytes = (size_t)width * 3;
+   while (decoder.output_scanline < decoder.output_height)
+   {
+      size_t filled = rgb.size();
+      try
+      {
+         rgb.resize(filled + row_bytes);
+      }
+      catch (const std::bad_alloc &)
+      {
+         std::cout << "[load_jpeg] no memory for " << width << "x" << height << " pixels of \"" << filename
+                   << "\"" << std::endl;
+         jpeg_destroy_decompress(&decoder);
+         return false;
+      }
+      JSAMPROW row = rgb.data() + filled;
+      jpeg_read_scanlines(&decoder, &row, 1);
+   }
+   jpeg_finish_decompress(&decoder);
+   jpeg_destroy_decompress(&decoder);
+   return true;
+}
+
+// The bitmap is made, in the current new-bitmap settings, only for a picture
+// that decoded whole.
+ALLEGRO_BITMAP *decode(const std::vector<unsigned char> &bytes, const char *filename)
+{
+   std::vector<unsigned char> rgb;
+   int width = 0, height = 0;
+   if (!decode_rows(bytes, filename, rgb, width, height)) return nullptr;
+
+   ALLEGRO_BITMAP *bitmap = al_create_bitmap(width, height);
    ALLEGRO_LOCKED_REGION *pixels =
          bitmap ? al_lock_bitmap(bitmap, ALLEGRO_PIXEL_FORMAT_ABGR_8888_LE, ALLEGRO_LOCK_WRITEONLY) : nullptr;
    if (!pixels)
@@ -85,27 +113,20 @@ ALLEGRO_BITMAP *decode(const std::vector<unsigned char> &bytes, const char *file
       std::cout << "[load_jpeg] no bitmap of " << width << "x" << height << " for \"" << filename << "\""
                 << std::endl;
       if (bitmap) al_destroy_bitmap(bitmap);
-      jpeg_destroy_decompress(&decoder);
       return nullptr;
    }
-
-   // Freed with the decoder, also after a jump.
-   JSAMPARRAY row = decoder.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,
-                                              (JDIMENSION)width * 3, 1);
-   while (decoder.output_scanline < decoder.output_height)
+   for (int y = 0; y < height; y++)
    {
-      unsigned char *out = (unsigned char *)pixels->data + (int)decoder.output_scanline * pixels->pitch;
-      jpeg_read_scanlines(&decoder, row, 1);
+      const unsigned char *in = rgb.data() + (size_t)y * width * 3;
+      unsigned char *out = (unsigned char *)pixels->data + y * pixels->pitch;
       for (int x = 0; x < width; x++)
       {
-         out[4 * x + 0] = row[0][3 * x + 0];
-         out[4 * x + 1] = row[0][3 * x + 1];
-         out[4 * x + 2] = row[0][3 * x + 2];
+         out[4 * x + 0] = in[3 * x + 0];
+         out[4 * x + 1] = in[3 * x + 1];
+         out[4 * x + 2] = in[3 * x + 2];
          out[4 * x + 3] = 255;
       }
    }
-   jpeg_finish_decompress(&decoder);
-   jpeg_destroy_decompress(&decoder);
    al_unlock_bitmap(bitmap);
    return bitmap;
 }

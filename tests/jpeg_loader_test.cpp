@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <allegro5/allegro.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -50,6 +53,54 @@ Bytes overwrite_middle(const Bytes &bytes, size_t length, int fill)
    for (size_t i = start; i < std::min(start + length, damaged.size()); i++)
       damaged[i] = (char)(fill == random_fill ? generator() & 0xff : fill);
    return damaged;
+}
+
+// A copy whose frame header claims width x height pixels, cut `kept` bytes
+// into its scan data; "" if the file has no frame header before its scan.
+Bytes claiming_size(const Bytes &intact, int width, int height, size_t kept)
+{
+   Bytes damaged = intact;
+   size_t at = 2;
+   bool claimed = false;
+   while (at + 4 <= damaged.size() && (unsigned char)damaged[at] == 0xff)
+   {
+      unsigned char marker = (unsigned char)damaged[at + 1];
+      size_t length = (size_t)(unsigned char)damaged[at + 2] << 8 | (unsigned char)damaged[at + 3];
+      // Baseline, extended and progressive frame headers: precision, then
+      // height and width, big-endian.
+      if (marker >= 0xc0 && marker <= 0xc2 && at + 9 <= damaged.size())
+      {
+         damaged[at + 5] = (char)(height >> 8);
+         damaged[at + 6] = (char)(height & 0xff);
+         damaged[at + 7] = (char)(width >> 8);
+         damaged[at + 8] = (char)(width & 0xff);
+         claimed = true;
+      }
+      if (marker == 0xda) return claimed ? damaged.substr(0, at + 2 + length + kept) : "";
+      at += 2 + length;
+   }
+   return "";
+}
+
+long peak_resident_mib()
+{
+   rusage usage;
+   getrusage(RUSAGE_SELF, &usage);
+   return usage.ru_maxrss / 1024;
+}
+
+// Run in a process of its own, started with the framework and the display
+// (a few hundred MiB under the sanitizers): leaves with 0 when the picture
+// was refused and loading it raised the process's peak resident size by far
+// less than the smallest claimed picture needs (686 MiB).
+[[noreturn]] void load_in_little_memory(const std::string &path)
+{
+   long before = peak_resident_mib();
+   ALLEGRO_BITMAP *bitmap = al_load_bitmap(path.c_str());
+   long rise = peak_resident_mib() - before;
+   std::fprintf(stderr, "%s, the peak raised by %ld MiB\n", bitmap ? "loaded" : "refused", rise);
+   std::fflush(stderr);
+   std::_Exit(!bitmap && rise < 64 ? 0 : 1);
 }
 
 struct Damage
@@ -169,6 +220,28 @@ TEST_F(JpegLoaderTest, a_cut_or_damaged_jpeg_loads_or_fails_cleanly)
             al_destroy_bitmap(bitmap);
          }
       }
+   }
+}
+
+// A header that claims a huge picture in front of a few hundred bytes of
+// scan data: refused without making, or waiting for, the claimed picture.
+TEST_F(JpegLoaderTest, a_header_claiming_a_huge_picture_is_refused_in_little_memory)
+{
+   // The child starts afresh instead of forking a process with a display.
+   GTEST_FLAG_SET(death_test_style, "threadsafe");
+   struct Claim
+   {
+      int width, height;
+   } claims[] = {{32768, 14336}, {16384, 16384}, {20000, 9000}, {65500, 65500}};
+   Bytes intact = read_bytes(bitmaps_folder() + "bark.jpg");
+   for (const Claim &claim : claims)
+   {
+      std::string size = std::to_string(claim.width) + "x" + std::to_string(claim.height);
+      Bytes damaged = claiming_size(intact, claim.width, claim.height, 300);
+      ASSERT_FALSE(damaged.empty()) << size;
+      std::string path = folder + "/bark-" + size + ".jpg";
+      write_bytes(path, damaged);
+      EXPECT_EXIT(load_in_little_memory(path), testing::ExitedWithCode(0), "refused, the peak raised by") << size;
    }
 }
 
